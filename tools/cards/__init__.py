@@ -1,0 +1,1 @@
+"""The drawings that make up a deck of cards."""
