@@ -1,0 +1,79 @@
+// The stage holds the one loaded scene and the components that live for the whole run.
+#pragma once
+
+#include <QHash>
+#include <QUrl>
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "platform/core/frame_loop.h"
+#include "platform/scene/component.h"
+
+namespace hearts {
+
+// The root component of a scene. Its QML file receives it as the property `scene`.
+class Scene : public Component {
+  Q_OBJECT
+
+ public:
+  explicit Scene(QUrl view = {}) : _view(std::move(view)) {}
+
+  const QUrl& ViewUrl() const { return _view; }
+
+ private:
+  QUrl _view;
+};
+
+class Stage {
+ public:
+  using SceneFactory = std::function<std::unique_ptr<Scene>()>;
+
+  explicit Stage(FrameLoop& loop);
+
+  void Register(const QString& name, SceneFactory factory);
+  template <class T>
+  void Register(const QString& name) {
+    Register(name, [] { return std::make_unique<T>(); });
+  }
+
+  // Changes the scene at the end of the frame; the old one is gone before the new one is made.
+  void Load(const QString& name);
+  Scene* CurrentScene() const { return _scene.get(); }
+  const QString& SceneName() const { return _sceneName; }
+
+  // The parent of everything that outlives a scene.
+  Component& Persistent() { return _persistent; }
+
+  template <class T>
+  T* Find() {
+    T* found = _scene ? _scene->Find<T>() : nullptr;
+    return found ? found : _persistent.Find<T>();
+  }
+
+  Event<> OnSceneUnloading;
+  Event<> OnSceneLoaded;
+
+ private:
+  friend class Component;
+  friend class Run;
+
+  void StartLater(Component& component);
+  void DeleteLater(Component& component);
+  void StartComponents();
+  void EndFrame();
+  void Unload();
+  void Close();
+
+  FrameLoop& _loop;
+  QHash<QString, SceneFactory> _factories;
+  Component _persistent;
+  std::unique_ptr<Scene> _scene;
+  QString _sceneName;
+  std::optional<QString> _sceneToLoad;
+  std::deque<QPointer<Component>> _toStart;
+  std::vector<QPointer<Component>> _toDelete;
+  Owner _listening;
+};
+
+}  // namespace hearts

@@ -1,0 +1,26 @@
+// A picture, rasterised for the size at which it is drawn. Give it a size, and either a `sprite` or
+// the `Picture` component that it shows.
+import QtQuick
+import Hearts.Platform
+
+Item {
+    id: art
+
+    property var model: null
+    property string sprite: model?.source ?? ""
+    // The box that it is rasterised to fit. Fix it where the size is animated or the item is scaled.
+    property size rasterSize: Qt.size(width, height)
+    property alias fillMode: image.fillMode
+    property alias mirror: image.mirror
+    property alias asynchronous: image.asynchronous
+
+    View.of: model
+
+    Image {
+        id: image
+
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        source: Viewport.pictureUrl(art.sprite, art.rasterSize, Viewport.density)
+    }
+}

@@ -1,0 +1,39 @@
+#include "platform/view/scene_view.h"
+
+#include <QQmlEngine>
+
+#include "platform/core/run.h"
+#include "platform/scene/stage.h"
+
+namespace hearts {
+
+void SceneView::componentComplete() {
+  QQuickItem::componentComplete();
+  Stage& stage = Run::Current().Scenes();
+  stage.OnSceneUnloading.Listen(_listening, [this] { _view.reset(); });
+  stage.OnSceneLoaded.Listen(_listening, [this] { ShowScene(); });
+  ShowScene();
+}
+
+void SceneView::geometryChange(const QRectF& geometry, const QRectF& old) {
+  QQuickItem::geometryChange(geometry, old);
+  if (_view) _view->setSize(geometry.size());
+}
+
+void SceneView::ShowScene() {
+  Scene* scene = Run::Current().Scenes().CurrentScene();
+  if (!scene || scene->ViewUrl().isEmpty()) return;
+
+  QQmlComponent*& component = _compiled[scene->ViewUrl()];
+  if (!component) component = new QQmlComponent(qmlEngine(this), scene->ViewUrl(), this);
+  QQmlEngine::setObjectOwnership(scene, QQmlEngine::CppOwnership);
+  _view.reset(qobject_cast<QQuickItem*>(component->createWithInitialProperties({
+      {"scene", QVariant::fromValue<QObject*>(scene)},
+      {"parent", QVariant::fromValue<QQuickItem*>(this)},
+      {"width", width()},
+      {"height", height()},
+  })));
+  if (!_view) qCritical("%s", qUtf8Printable(component->errorString()));
+}
+
+}  // namespace hearts

@@ -1,0 +1,50 @@
+#include "platform/view/viewport.h"
+
+#include <algorithm>
+
+#include "platform/core/run.h"
+#include "platform/view/qml_singleton.h"
+
+namespace hearts {
+
+Viewport& Viewport::Get() {
+  struct State {
+    Viewport viewport{kReferenceSize};
+  };
+  return PerRun<State>().viewport;
+}
+
+Viewport* Viewport::create(QQmlEngine*, QJSEngine*) { return LendToQml(Get()); }
+
+double Viewport::Scale() const {
+  return std::min(_windowSize.width() / kReferenceSize.width(),
+                  _windowSize.height() / kReferenceSize.height());
+}
+
+QUrl Viewport::pictureUrl(const QString& sprite, QSizeF size, double density) {
+  const QSize pixels = (size * density).toSize();
+  if (sprite.isEmpty() || pixels.isEmpty()) return {};
+  return QString("image://picture/%1/%2/%3")
+      .arg(pixels.width())
+      .arg(pixels.height())
+      .arg(QString(QUrl::toPercentEncoding(sprite, "/")));
+}
+
+void Viewport::SetWindow(QSizeF size, double pixelRatio) {
+  if (size.isEmpty() || (size == _windowSize && pixelRatio == _pixelRatio)) return;
+  _windowSize = size;
+  _pixelRatio = pixelRatio;
+  Announce();
+}
+
+void Viewport::SetCutouts(QMarginsF cutouts) {
+  _cutouts = cutouts;
+  Announce();
+}
+
+void Viewport::Announce() {
+  Q_EMIT changed();
+  OnChanged.Raise();
+}
+
+}  // namespace hearts

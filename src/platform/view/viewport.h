@@ -1,0 +1,64 @@
+// The window as the interface sees it: a canvas of at least 1280 x 720 units, scaled to fill the
+// window. So 800x360 is a canvas of 1600 x 720, and 1024x768 one of 1280 x 960.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QMarginsF>
+#include <QObject>
+#include <QRectF>
+#include <QUrl>
+
+#include "platform/core/event.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace hearts {
+
+class Viewport : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(QSizeF canvas READ CanvasSize NOTIFY changed)
+  Q_PROPERTY(double scale READ Scale NOTIFY changed)
+  Q_PROPERTY(double density READ Density NOTIFY changed)
+
+ public:
+  static constexpr QSizeF kReferenceSize{1280, 720};
+
+  static Viewport& Get();
+  static Viewport* create(QQmlEngine*, QJSEngine*);
+
+  // In window pixels, from the top left.
+  QSizeF WindowSize() const { return _windowSize; }
+  QRectF SafeArea() const { return QRectF(QPointF(), _windowSize).marginsRemoved(_cutouts); }
+
+  QSizeF CanvasSize() const { return _windowSize / Scale(); }
+  // Window pixels, and device pixels, to one canvas unit.
+  double Scale() const;
+  double Density() const { return Scale() * _pixelRatio; }
+
+  // Where `PictureProvider` serves the sprite; empty until there is a sprite and a size.
+  Q_INVOKABLE static QUrl pictureUrl(const QString& sprite, QSizeF size, double density);
+
+  void SetWindow(QSizeF size, double pixelRatio);
+  void SetCutouts(QMarginsF cutouts);
+
+  // The size or the safe area has changed.
+  Event<> OnChanged;
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  // Not default-constructible, or QML would make one of its own.
+  explicit Viewport(QSizeF windowSize) : _windowSize(windowSize) {}
+  void Announce();
+
+  QSizeF _windowSize;
+  double _pixelRatio = 1;
+  QMarginsF _cutouts;
+};
+
+}  // namespace hearts
