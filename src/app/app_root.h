@@ -1,0 +1,14 @@
+// The components that live for the whole run, in the order in which they start.
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace hearts {
+
+class AppRoot : public Component {
+  Q_OBJECT
+
+ public:
+};
+
+}  // namespace hearts

@@ -1,0 +1,7 @@
+import QtQuick
+
+Item {
+    id: root
+
+    required property var scene
+}

@@ -1,0 +1,22 @@
+// The fixture of the journeys: the whole app on a data folder of its own, played as a player would.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <QTemporaryDir>
+
+#include "driver/driver.h"
+#include "support/printers.h"
+
+namespace hearts {
+
+class Journey : public testing::Test, private QTemporaryDir, public Driver {
+ protected:
+  // The framework has a private function of this name.
+  using Run = hearts::Run;
+
+  Journey()
+      : Driver({.dataDir = path(), .seed = 1}, QDateTime({2025, 3, 3}, {12, 0}), DefaultSize()) {}
+};
+
+}  // namespace hearts

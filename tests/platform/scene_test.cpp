@@ -1,0 +1,102 @@
+#include "platform/scene/elements.h"
+#include "platform/scene/object_list.h"
+#include "platform/scene/singleton.h"
+#include "support/source_tree.h"
+#include "support/test_run.h"
+#include "support/test_screen.h"
+
+namespace hearts {
+
+struct Diary {
+  QStringList lines;
+};
+
+class Witness : public Component, public Singleton<Witness> {
+ protected:
+  void OnCreated() override { Note("created"); }
+  void OnEnabled() override { Note("enabled"); }
+  void OnStarted() override { Note("started"); }
+  void OnDisabled() override { Note("disabled"); }
+  void OnDestroyed() override { Note("destroyed"); }
+
+ private:
+  void Note(const char* what) { PerRun<Diary>().lines << objectName() + ' ' + what; }
+};
+
+class SampleScene : public Scene {
+  Q_OBJECT
+
+ public:
+  SampleScene() : Scene(QUrl::fromLocalFile(SourcePath("tests/platform/SampleScene.qml"))) {}
+
+  HEARTS_PART(Witness, a)
+  HEARTS_PART(Witness, b)
+  HEARTS_HIDDEN_PART(Witness, c)
+  HEARTS_PART(Button, PlayButton)
+  HEARTS_HIDDEN_PART(Element, _cover)
+  HEARTS_EXPOSE(rows)
+  ObjectList<Label> rows;
+};
+
+namespace {
+
+QString TakeDiary() { return std::exchange(PerRun<Diary>().lines, {}).join(", "); }
+
+using LifeCycle = RunTest;
+
+TEST_F(LifeCycle, EveryComponentIsCreatedBeforeAnyStartsAndTheOldSceneGoesFirst) {
+  auto& scene = LoadScene<SampleScene>();
+  EXPECT_EQ(TakeDiary(), "a created, a enabled, b created, b enabled, a started, b started");
+
+  scene.c.SetActive(true);
+  EXPECT_EQ(TakeDiary(), "c created, c enabled");
+  Frame();
+  scene.c.SetActive(false);
+  scene.c.SetActive(true);
+  scene.c.Destroy();
+  Frame();
+  EXPECT_EQ(TakeDiary(), "c started, c disabled, c enabled, c disabled, c destroyed");
+
+  LoadScene<SampleScene>();
+  EXPECT_TRUE(
+      TakeDiary().startsWith("a disabled, b disabled, a destroyed, b destroyed, a created"));
+}
+
+TEST_F(LifeCycle, ASingletonIsFoundWhileItLivesAndIsNeverMade) {
+  EXPECT_EQ(Witness::GetInstance(), nullptr);
+  auto& scene = LoadScene<SampleScene>();
+  EXPECT_EQ(Witness::GetInstance(), &scene.a);
+  scene.a.Destroy();
+  EXPECT_EQ(Witness::GetInstance(), &scene.b);
+  LoadScene<Scene>();
+  EXPECT_EQ(Witness::GetInstance(), nullptr);
+}
+
+TEST(Views, FollowTheirComponentsAndForwardTaps) {
+  TestScreen screen;
+  auto& scene = screen.LoadScene<SampleScene>();
+  int clicks = 0;
+  scene.PlayButton.OnClick.Listen(scene, [&clicks] { ++clicks; });
+  scene.PlayButton.SetOffset({100, 50});
+  scene.PlayButton.SetScale(0.5);
+  EXPECT_EQ(scene.PlayButton.CanvasRect(), QRectF(150, 75, 100, 50));
+  screen.Tap("PlayButton");
+  EXPECT_EQ(clicks, 1);
+
+  scene._cover.SetActive(true);
+  EXPECT_THROW(screen.Tap("PlayButton"), ScreenError);
+
+  Label& first = scene.rows.Append(scene.Add<Label>("first"));
+  scene.rows.Append(scene.Add<Label>("second"));
+  screen.Frame();
+  EXPECT_GT(screen.RectOf("second").top(), screen.RectOf("first").top());
+  first.Destroy();
+  screen.Frame();
+  EXPECT_FALSE(screen.Sees("first"));
+  EXPECT_EQ(screen.RectOf("second").top(), 0);
+}
+
+}  // namespace
+}  // namespace hearts
+
+#include "scene_test.moc"
