@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "platform/core/frame_pump.h"
+#include "platform/core/link.h"
+#include "platform/services/qt_audio_output.h"
 #include "platform/view/viewport.h"
 
 namespace {
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
     const SystemClock clock;
     const QGuiApplication application(argc, argv);
     App app(options, clock);
+    // Here and not with the other services, so that tests and the driver stay silent.
+    Link<AudioOutput>::Install<QtAudioOutput>();
     const auto window = app.OpenWindow(Viewport::kReferenceSize.toSize());
     const FramePump pump(Run::Current().Loop());
     return QGuiApplication::exec();
