@@ -1,9 +1,14 @@
 // The window's content: the scene, and above it whatever outlives scenes.
 import QtQuick
 import Hearts.Platform
+import Hearts.Ui
 
 GameCanvas {
     id: root
 
     required property var app
+
+    TouchSparkleView {
+        sparkles: root.app.touchSparkle
+    }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "ui/effects/on_touch_particle.h"
 
 namespace hearts {
 
@@ -9,6 +10,7 @@ class AppRoot : public Component {
   Q_OBJECT
 
  public:
+  HEARTS_PART(onTouchParticle, touchSparkle)
 };
 
 }  // namespace hearts

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/scene/stage.h"
+#include "ui/audio/main_audio_manager.h"
+#include "ui/haptics/haptic_feedback_controller.h"
 
 namespace hearts {
 
@@ -10,6 +12,9 @@ class MainMenuScene : public Scene {
 
  public:
   MainMenuScene() : Scene(QUrl("qrc:/Hearts/App/MainMenuScene.qml")) {}
+
+  HEARTS_PART(MainAudioManager, audio)
+  HEARTS_PART(HapticFeedbackController, haptics)
 };
 
 }  // namespace hearts
