@@ -3,9 +3,9 @@
 #include <QtDebug>
 #include <algorithm>
 
+#include "foundation/files/file_crud.h"
+#include "foundation/reports/print_log.h"
 #include "platform/core/random.h"
-#include "platform/core/run.h"
-#include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 
 namespace hearts {
@@ -23,20 +23,17 @@ std::optional<ProfileFullData> LoadLegacyCopy() {
   const QString text = Preferences::GetString(KEY_Saved_Player_Info);
   if (text.isEmpty()) return std::nullopt;
   auto data = Json::Parse<ProfileFullData>(text);
-  if (!data) qWarning("The player data saved in the preference store failed to parse.");
+  if (!data) PrintLog::Error("The player data saved in the preference store failed to parse.");
   return data;
 }
 
 std::optional<ProfileFullData> LoadFile() {
-  DataFolder& folder = Run::Current().Folder();
-  const QString path = QString(KEY_Saved_Player_Info) + ".txt";
-  if (!folder.Exists(path)) return std::nullopt;
-  const std::optional<QString> text = folder.Read(path);
-  if (text && text->isEmpty()) return std::nullopt;
-  auto data = Json::Parse<ProfileFullData>(text.value_or(QString()));
+  const QString text = FileCRUD::LoadFromFile(KEY_Saved_Player_Info).value_or(QString());
+  if (text.isEmpty()) return std::nullopt;
+  auto data = Json::Parse<ProfileFullData>(text);
   if (!data) {
-    qWarning("Failed to load player's saved data: the file holds no readable profile.");
-    folder.MoveAside(path);
+    PrintLog::Error("Failed to load player's saved data: the file holds no readable profile.");
+    FileCRUD::MoveAside(KEY_Saved_Player_Info);
   }
   return data;
 }
@@ -143,10 +140,11 @@ void PlayerInfoManager::ChangeStat(EPlayerStats stat, EGameMode gameMode,
 }
 
 void PlayerInfoManager::SavePlayerData() {
-  const auto error = Run::Current().Folder().Write(QString(KEY_Saved_Player_Info) + ".txt",
-                                                   Json::Text(_profileFullData).toUtf8());
-  if (!error && std::exchange(_legacyCopyInUse, false))
-    Preferences::DeleteKey(KEY_Saved_Player_Info);
+  FileCRUD::SaveToFile(Json::Text(_profileFullData), KEY_Saved_Player_Info, [this](bool saved) {
+    if (saved && std::exchange(_legacyCopyInUse, false)) {
+      Preferences::DeleteKey(KEY_Saved_Player_Info);
+    }
+  });
 }
 
 }  // namespace hearts
