@@ -1,0 +1,16 @@
+#include "economy/rewards/rewards.h"
+
+#include "economy/wallet/currency_names.h"
+
+namespace hearts {
+
+std::optional<ItemData> Rewards::GetItemDataOfIdentifier(const QString& identifier,
+                                                         std::int64_t value) {
+  const ECurrency currency = CurrencyNames::Parse(identifier).value_or(ECurrency::none);
+  if (currency == ECurrency::none) return std::nullopt;
+  return ItemData{.title = currency == ECurrency::coin ? "Coin" : "Gem",
+                  .identifier = identifier,
+                  .image = ImageData{CurrencyNames::GetCurrencyImageName(value, currency)}};
+}
+
+}  // namespace hearts

@@ -1,0 +1,14 @@
+// Describes a currency as the item of a reward.
+#pragma once
+
+#include "foundation/remote_config/records/reward_records.h"
+
+namespace hearts {
+
+struct Rewards {
+  // Nothing unless the identifier is exactly "coin" or "gem".
+  static std::optional<ItemData> GetItemDataOfIdentifier(const QString& identifier,
+                                                         std::int64_t value);
+};
+
+}  // namespace hearts
