@@ -1,0 +1,1 @@
+"""The emoji: their pictures and their animations."""
