@@ -1,6 +1,7 @@
 // The components that live for the whole run, in the order in which they start.
 #pragma once
 
+#include "foundation/content/addressable_downloader.h"
 #include "platform/scene/component.h"
 #include "ui/effects/on_touch_particle.h"
 
@@ -11,6 +12,7 @@ class AppRoot : public Component {
 
  public:
   HEARTS_PART(onTouchParticle, touchSparkle)
+  HEARTS_PART(AddressableDownloader, contentDownloader)
 };
 
 }  // namespace hearts
