@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/rewards/rewards.h"
 #include "foundation/files/file_crud.h"
 #include "foundation/files/json_helper.h"
 #include "foundation/reports/print_log.h"
@@ -24,6 +25,15 @@ struct Catalogue {
 
 // A slot of the saved file may be null.
 using SavedEntry = std::optional<AchievementData>;
+
+AchievementData WithRewardItems(AchievementData entry) {
+  if (!entry.rewards) return entry;
+  for (RewardData& reward : *entry.rewards) {
+    if (reward.item && !reward.item->identifier.isEmpty()) continue;
+    reward.item = Rewards::GetItemDataOfIdentifier(reward.itemIdentifier, reward.amount);
+  }
+  return entry;
+}
 
 std::vector<SavedEntry> ReadSavedEntries() {
   const QString name = AchievementsManager::KEY_Achievement_Data_Store;
@@ -60,13 +70,13 @@ Task AchievementsManager::FetchAchievementDataAndRewardItems(bool triggerInformi
   Catalogue catalogue = Assets::Load<Catalogue>("AchievementList").value_or(Catalogue());
   for (AchievementData& entry : catalogue.AchievementDataList) {
     _achievementList.AchievementDataList.push_back(
-        std::make_shared<AchievementData>(std::move(entry)));
+        std::make_shared<AchievementData>(WithRewardItems(std::move(entry))));
   }
 
   std::vector<SavedEntry> saved = ReadSavedEntries();
   for (SavedEntry& entry : saved) {
     if (!entry) continue;
-    _achievementList.ReplaceOrAddAsNew(std::move(*entry));
+    _achievementList.ReplaceOrAddAsNew(WithRewardItems(std::move(*entry)));
     co_await RealSeconds(kSecondsPerSavedEntry);
     if (token.IsCancellationRequested()) co_return;
   }
@@ -125,7 +135,7 @@ void AchievementsManager::AddAchievementDataOnce(AchievementData entry) {
     PrintLog::Warning("Achievement data's identifier trying to add is null or empty");
     return;
   }
-  _achievementList.AddOnce(std::move(entry));
+  _achievementList.AddOnce(WithRewardItems(std::move(entry)));
 }
 
 void AchievementsManager::RemoveAchievementData(const QString& achievementIdentifier) {
