@@ -11,4 +11,8 @@ GameCanvas {
     TouchSparkleView {
         sparkles: root.app.touchSparkle
     }
+
+    SceneChangerView {
+        model: root.app.sceneChanger
+    }
 }

@@ -1,7 +1,12 @@
 import QtQuick
+import Hearts.Ui
 
 Item {
     id: root
 
     required property var scene
+
+    SceneOverlaysView {
+        model: root.scene.overlays
+    }
 }

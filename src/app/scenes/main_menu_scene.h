@@ -1,9 +1,11 @@
 // The main menu. Its components start in the order in which they stand here.
 #pragma once
 
+#include "app/transition/scene_changer.h"
 #include "platform/scene/stage.h"
 #include "ui/audio/main_audio_manager.h"
 #include "ui/haptics/haptic_feedback_controller.h"
+#include "ui/messages/scene_overlays.h"
 
 namespace hearts {
 
@@ -12,6 +14,9 @@ class MainMenuScene : public Scene {
 
  public:
   MainMenuScene() : Scene(QUrl("qrc:/Hearts/App/MainMenuScene.qml")) {}
+
+  HEARTS_PART(SceneOverlays, overlays)
+  HEARTS_PART(ResumeScene, resume)
 
   HEARTS_PART(MainAudioManager, audio)
   HEARTS_PART(HapticFeedbackController, haptics)

@@ -4,6 +4,7 @@
 #include "platform/scene/stage.h"
 #include "ui/audio/main_audio_manager.h"
 #include "ui/haptics/haptic_feedback_controller.h"
+#include "ui/messages/scene_overlays.h"
 
 namespace hearts {
 
@@ -12,6 +13,8 @@ class SplashScene : public Scene {
 
  public:
   SplashScene() : Scene(QUrl("qrc:/Hearts/App/SplashScene.qml")) {}
+
+  HEARTS_PART(SceneOverlays, overlays)
 
   HEARTS_PART(MainAudioManager, audio, /*gameHasMusic=*/false)
   HEARTS_PART(HapticFeedbackController, haptics)

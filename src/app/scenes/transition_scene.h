@@ -1,9 +1,12 @@
 // The scene between any two others. Its components start in the order in which they stand here.
 #pragma once
 
+#include "app/transition/scene_changer.h"
+#include "app/transition/scene_transition_script.h"
 #include "platform/scene/stage.h"
 #include "ui/audio/main_audio_manager.h"
 #include "ui/haptics/haptic_feedback_controller.h"
+#include "ui/messages/scene_overlays.h"
 
 namespace hearts {
 
@@ -12,6 +15,10 @@ class TransitionScene : public Scene {
 
  public:
   TransitionScene() : Scene(QUrl("qrc:/Hearts/App/TransitionScene.qml")) {}
+
+  HEARTS_PART(SceneOverlays, overlays)
+  HEARTS_PART(ResumeScene, resume)
+  HEARTS_PART(SceneTransitionScript, script)
 
   HEARTS_PART(MainAudioManager, audio)
   HEARTS_PART(HapticFeedbackController, haptics)

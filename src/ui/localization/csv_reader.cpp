@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "foundation/logging/print_log.h"
+#include "foundation/reports/print_log.h"
 
 namespace hearts {
 namespace {
@@ -30,8 +30,8 @@ std::vector<CSVReader::Row> CSVReader::ParseCSV(const QString& csvData) {
       PrintLog::Error(QString("Row %1 does not match header count. Skipping...").arg(number));
       continue;
     }
-    const auto blank =
-        std::ranges::find_if(fields, [](const QString& field) { return field.trimmed().isEmpty(); });
+    const auto blank = std::ranges::find_if(
+        fields, [](const QString& field) { return field.trimmed().isEmpty(); });
     if (blank != fields.end()) {
       PrintLog::Warning(QString("Row %1 has an empty value for '%2'. Skipping...")
                             .arg(number)
@@ -39,7 +39,8 @@ std::vector<CSVReader::Row> CSVReader::ParseCSV(const QString& csvData) {
       continue;
     }
     Row& row = rows.emplace_back();
-    for (qsizetype column = 0; column < header.size(); ++column) row[header[column]] = fields[column];
+    for (qsizetype column = 0; column < header.size(); ++column)
+      row[header[column]] = fields[column];
   }
   return rows;
 }

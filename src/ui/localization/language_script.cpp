@@ -1,6 +1,6 @@
 #include "ui/localization/language_script.h"
 
-#include "foundation/logging/print_log.h"
+#include "foundation/reports/print_log.h"
 #include "platform/core/numbers.h"
 #include "ui/localization/csv_reader.h"
 

@@ -1,7 +1,7 @@
 #include "ui/localization/localization_manager.h"
 
-#include "foundation/logging/print_log.h"
 #include "foundation/privacy/privacy_policy.h"
+#include "foundation/reports/print_log.h"
 #include "platform/core/time.h"
 #include "platform/services/device.h"
 #include "platform/storage/assets.h"

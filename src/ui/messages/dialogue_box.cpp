@@ -1,9 +1,9 @@
 #include "ui/messages/dialogue_box.h"
 
-#include "foundation/advertising.h"
-#include "foundation/images.h"
-#include "foundation/print_log.h"
-#include "foundation/reports_log.h"
+#include "foundation/images/images.h"
+#include "foundation/reports/print_log.h"
+#include "foundation/reports/reports_log.h"
+#include "foundation/scenes/advertising.h"
 #include "platform/core/link.h"
 
 namespace hearts {
@@ -208,7 +208,8 @@ void DialogueBox::ClosePanelOnAdClickIfAdsAvailable() {
 
 void DialogueBox::OnDisabled() {
   const auto record = std::exchange(PanelMessageData, std::nullopt);
-  if (const auto* announcement = record ? std::get_if<AnnouncementPanelMessage>(&*record) : nullptr) {
+  if (const auto* announcement =
+          record ? std::get_if<AnnouncementPanelMessage>(&*record) : nullptr) {
     RunIfSet(announcement->announcementSeen);
   }
 }

@@ -2,14 +2,16 @@
 
 #include <array>
 
-#include "foundation/images.h"
+#include "foundation/images/images.h"
 
 namespace hearts {
 namespace {
 
 Sprite IconOf(ToastType type) {
-  static constexpr std::array kNames{"normal", "alert", "error", "ads", "facebookAlret",
-      "cardsAlert", "noInternet", "noServerConnection", "noAds", "time"};
+  static constexpr std::array kNames{
+      "normal",        "alert",      "error",      "ads",
+      "facebookAlret", "cardsAlert", "noInternet", "noServerConnection",
+      "noAds",         "time"};
   if (type == ToastType::normal) return {};
   return Images::GetImage(kNames.at(static_cast<std::size_t>(type)));
 }

@@ -39,6 +39,7 @@ QtObject {
 
     readonly property color outline: "#1c110b"
     readonly property color overlay: "#c414101c"
+    readonly property color fade: "#0d0d0d"
     readonly property color shadow: "#38000000"
     readonly property color sheen: "#38ffffff"
     readonly property color hairline: "#2efff6e2"

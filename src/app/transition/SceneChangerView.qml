@@ -1,0 +1,13 @@
+import QtQuick
+import Hearts.Platform
+import Hearts.Ui
+
+Rectangle {
+    required property var model
+
+    View.of: model.FadingImage
+    anchors.fill: parent
+    color: Theme.fade
+
+    InputBlocker {}
+}

@@ -1,0 +1,124 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Hearts.Platform
+import Hearts.Ui
+
+Rectangle {
+    id: root
+
+    required property var scene
+
+    color: Theme.dusk
+
+    PanelFrame {
+        anchors.centerIn: parent
+        width: 1240
+        height: 680
+
+        Column {
+            anchors.centerIn: parent
+            spacing: Theme.gap
+
+            Row {
+                spacing: Theme.gapSmall
+
+                GameButton { model: root.scene.PlayButton; key: "YES"; width: 170 }
+                GameButton { key: "Close"; glyph: "home"; tone: Theme.secondary; width: 220 }
+                GameButton { key: "NO"; tone: Theme.danger; width: 170 }
+                GameButton { text: "2,500"; sprite: "Images/catalogue/coin"; tone: Theme.golden }
+                GameButton { key: "Watch Ad"; tone: Theme.advertisement; width: 320 }
+            }
+
+            Row {
+                spacing: Theme.gap
+
+                GameButton { key: "Buy More"; enabled: false }
+                IconButton { glyph: "settings" }
+                IconButton { sprite: "Images/icons/gift"; tone: Theme.secondary; NotificationDot {} }
+                CloseButton {}
+                AmountChip { y: 16; text: "12,500" }
+                AmountChip { y: 16; text: "48"; gems: true }
+                GameText { height: 88; model: root.scene.Status }
+            }
+
+            Row {
+                spacing: Theme.gap
+
+                GameSwitch { model: root.scene.Sound }
+                GameSwitch { model: root.scene.Music }
+                GameSlider { model: root.scene.Speed }
+                GameTextField { model: root.scene.Name }
+            }
+
+            LanguagePicker { model: root.scene.Languages }
+
+            Row {
+                spacing: Theme.gap
+
+                Well { width: 140; height: 130 }
+                Tile { width: 140; height: 130 }
+                Tile { width: 140; height: 130; highlighted: true }
+                Tile { width: 140; height: 130; light: true }
+                Ribbon { width: 500; key: "No Internet Connection" }
+            }
+        }
+    }
+
+    Panel {
+        model: root.scene.Sample
+        titleKey: "Shuffling the cards"
+        contentWidth: 1140
+        contentHeight: 540
+
+        GameListView {
+            id: list
+
+            model: 12
+
+            delegate: Tile {
+                id: row
+
+                required property int index
+
+                objectName: "Row" + index
+                width: list.rowWidth
+                height: 110
+
+                Art { x: 16; y: 11; width: 88; height: 88; sprite: "Images/avatars/" + row.index }
+                GameText { x: 124; height: row.height; key: "Check your connection and try again." }
+                GameButton { x: row.width - width - 16; y: 10; key: "OK" }
+            }
+        }
+    }
+
+    // Every face at the size, and with the overlap, of a hand at the table.
+    Loader {
+        View.of: root.scene.Cards
+        anchors.fill: parent
+        active: root.scene.Cards.active
+
+        sourceComponent: Rectangle {
+            color: Theme.felt
+
+            Repeater {
+                model: 3 * 52
+
+                Art {
+                    required property int index
+                    readonly property int design: index / 52
+                    readonly property int card: index % 52
+
+                    x: 20 + card % 26 * 44
+                    y: 10 + design * 235 + Math.floor(card / 26) * 100
+                    width: 138
+                    height: 198
+                    sprite: "Images/cards/" + design + "/" + card
+                }
+            }
+        }
+    }
+
+    SceneOverlaysView {
+        model: root.scene.overlays
+    }
+}
