@@ -92,12 +92,12 @@ Rectangle {
     }
 
     // Every face at the size, and with the overlap, of a hand at the table.
-    Loader {
+    OnDemand {
         View.of: root.scene.Cards
         anchors.fill: parent
         active: root.scene.Cards.active
 
-        sourceComponent: Rectangle {
+        Rectangle {
             color: Theme.felt
 
             Repeater {

@@ -14,12 +14,12 @@ FloatingItem {
     height: Viewport.canvas.height
     visible: model.activeInHierarchy
 
-    Loader {
+    OnDemand {
         View.of: root.model
         anchors.fill: parent
         active: root.model.activeInHierarchy
 
-        sourceComponent: Rectangle {
+        Rectangle {
             color: Qt.alpha(Theme.night, 0.9)
 
             InputBlocker {}

@@ -33,14 +33,14 @@ PanelView {
             height: inside.height + topPadding + sidePadding
             scale: Math.min(1, (root.width - 60) / width, (root.height - overhang - 16) / height)
 
-            Loader {
+            OnDemand {
                 id: inside
 
                 x: frame.sidePadding
                 y: frame.topPadding
                 width: root.contentWidth
-                height: root.contentHeight < 0 ? implicitHeight : root.contentHeight
-                sourceComponent: root.body
+                height: root.contentHeight < 0 ? undefined : root.contentHeight
+                content: root.body
             }
 
             Ribbon {
@@ -52,11 +52,11 @@ PanelView {
                 label: root.titleLabel
             }
 
-            Loader {
+            OnDemand {
                 x: frame.width - 66
                 y: -24
                 active: root.closeButton !== null
-                sourceComponent: CloseButton {
+                CloseButton {
                     model: root.closeButton
                 }
             }

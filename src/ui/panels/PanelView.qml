@@ -28,11 +28,11 @@ FloatingItem {
                 onClicked: root.panel.OverlayPanel.Click()
             }
         },
-        Loader {
+        OnDemand {
             View.of: root.panel
             anchors.fill: parent
             active: root.panel.activeInHierarchy
-            sourceComponent: root.content
+            content: root.content
         },
         InputBlocker {
             visible: root.panel.closing && root.panel.OverlayPanel.active
