@@ -40,7 +40,7 @@ Item {
         }
 
         Repeater {
-            model: [12, 25, 38, 51]
+            model: [26, 39, 0, 13]
 
             Art {
                 required property int index
