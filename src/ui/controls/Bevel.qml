@@ -20,37 +20,36 @@ Item {
             color: Theme.shadow
         },
         Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: face.y - border.width
+            anchors.fill: rim
+            anchors.margins: 1
             radius: root.radius
             color: root.tone.edge
-            border.width: 3
-            border.color: Theme.outline
         },
         Rectangle {
             id: face
 
-            x: 3
-            y: root.down ? root.lip + 1 : 3
-            width: root.width - 6
-            height: root.height - 6 - root.lip
-            radius: root.radius - 3
+            x: 2
+            y: root.down ? root.lip : 2
+            width: root.width - 4
+            height: root.height - 5 - root.lip
+            radius: root.radius - 2
             gradient: Gradient {
                 GradientStop { position: 0; color: root.tone.light }
-                GradientStop { position: 0.85; color: root.tone.base }
+                GradientStop { position: 0.49; color: Qt.tint(root.tone.base, Qt.alpha(root.tone.light, 0.4)) }
+                GradientStop { position: 0.51; color: Qt.tint(root.tone.base, Qt.alpha(root.tone.light, 0.15)) }
+                GradientStop { position: 1; color: root.tone.base }
             }
 
-            Rectangle {
-                anchors.fill: parent
-                radius: parent.radius
-                border.width: 2
-                border.color: Theme.hairline
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Theme.sheen }
-                    GradientStop { position: 0.48; color: "#14ffffff" }
-                    GradientStop { position: 0.5; color: "#00ffffff" }
-                }
+            Rim {
+                border.width: 4
+                border.color: Theme.sheen
             }
+        },
+        Rim {
+            id: rim
+
+            anchors.topMargin: face.y - 2
+            radius: root.radius
         }
     ]
 }

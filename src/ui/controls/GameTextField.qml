@@ -31,11 +31,15 @@ T.TextField {
 
     background: Rectangle {
         radius: Theme.radius
-        border.width: root.activeFocus ? 5 : 3
-        border.color: root.activeFocus ? Theme.goldMid : Theme.outline
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.creamDark }
             GradientStop { position: 0.4; color: Theme.cream }
+        }
+
+        Rim {
+            anchors.margins: -1
+            border.width: root.activeFocus ? 5 : 3
+            border.color: root.activeFocus ? Theme.goldMid : Theme.outline
         }
 
         GameText {

@@ -11,7 +11,7 @@ Rectangle {
 
     radius: Theme.radius
     border.width: highlighted ? 5 : 2
-    border.color: highlighted ? Theme.gold : light ? Theme.goldDark : Theme.sheen
+    border.color: highlighted ? Theme.gold : light ? Theme.goldDark : Qt.lighter(Theme.felt, 1.45)
     gradient: Gradient {
         GradientStop { position: 0; color: root.light ? Theme.cream : Qt.lighter(Theme.felt, 1.18) }
         GradientStop { position: 1; color: root.light ? Theme.creamDark : Qt.darker(Theme.felt, 1.15) }
@@ -24,5 +24,11 @@ Rectangle {
         height: root.height
         radius: root.radius
         color: Theme.shadow
+    }
+
+    Rim {
+        anchors.margins: -0.5
+        border.width: root.border.width + 1.5
+        border.color: root.border.color
     }
 }
