@@ -108,8 +108,8 @@ Rectangle {
                     readonly property int design: index / 52
                     readonly property int card: index % 52
 
-                    x: 20 + card % 26 * 44
-                    y: 10 + design * 235 + Math.floor(card / 26) * 100
+                    x: 20 + card % 26 * (root.width - 178) / 25
+                    y: 6 + design * 236 + Math.floor(card / 26) * 118
                     width: 138
                     height: 198
                     sprite: "Images/cards/" + design + "/" + card
