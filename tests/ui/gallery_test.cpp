@@ -70,7 +70,7 @@ TEST_F(GalleryTest, ThePanelOpenedLastIsInFrontWhereverItWasDeclared) {
 TEST_F(GalleryTest, AnAdvertisementOfferShowsItsPictureAndOneButton) {
   AdConfirmativePanelMessage offer;
   offer.title = "Not enough coins";
-  offer.message = "Watch a short video to get <b>500</b> coins.";
+  offer.message = "Watch a short video to get 500 coins.";
   offer.image = "Images/catalogue/coin_multiple";
   ShowMessage(offer);
   Wait(0.6);

@@ -10,8 +10,8 @@ Rectangle {
     property bool highlighted: false
 
     radius: Theme.radius
-    border.width: highlighted ? 5 : 2
-    border.color: highlighted ? Theme.gold : light ? Theme.goldDark : Qt.lighter(Theme.felt, 1.45)
+    border.width: highlighted ? 4 : 1
+    border.color: highlighted ? Theme.gold : light ? Theme.goldDark : Qt.lighter(Theme.felt, 1.35)
     gradient: Gradient {
         GradientStop { position: 0; color: root.light ? Theme.cream : Qt.lighter(Theme.felt, 1.18) }
         GradientStop { position: 1; color: root.light ? Theme.creamDark : Qt.darker(Theme.felt, 1.15) }
@@ -27,8 +27,7 @@ Rectangle {
     }
 
     Rim {
-        anchors.margins: -0.5
-        border.width: root.border.width + 1.5
+        border.width: root.border.width + 1
         border.color: root.border.color
     }
 }
