@@ -8,6 +8,10 @@ GameCanvas {
 
     required property var app
 
+    PageViewerView {
+        model: root.app.pageViewer
+    }
+
     TouchSparkleView {
         sparkles: root.app.touchSparkle
     }

@@ -6,20 +6,24 @@
 #include "app/scenes/splash_scene.h"
 #include "app/scenes/transition_scene.h"
 #include "app/wiring.h"
+#include "foundation/reports/print_log.h"
+#include "foundation/state/orvek_constants.h"
 
 namespace hearts {
 
 App::App(RunOptions options, const Clock& clock) : _run(std::move(options), clock) {
+  if (!_run.Config().showLogs) PrintLog::StopLog();
   InstallServices();
   ConnectFolders();
 
+  using SceneNames = OrvekConstants::SceneNames;
   Stage& stage = _run.Scenes();
-  stage.Register<SplashScene>("Splash_template");
-  stage.Register<TransitionScene>("Scene_Transition_template");
-  stage.Register<MainMenuScene>("Main_Menu_template");
-  stage.Register<GameScene>("Hearts");
+  stage.Register<SplashScene>(SceneNames::SPLASH_SCENE);
+  stage.Register<TransitionScene>(SceneNames::TRANSITION_SCENE);
+  stage.Register<MainMenuScene>(SceneNames::MAIN_SCENE);
+  stage.Register<GameScene>(SceneNames::GAME_SCENE);
   _root = &stage.Persistent().Add<AppRoot>();
-  stage.Load("Splash_template");
+  stage.Load(SceneNames::SPLASH_SCENE);
 }
 
 std::unique_ptr<GameWindow> App::OpenWindow(QSize size) {

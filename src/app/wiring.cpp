@@ -1,11 +1,17 @@
 #include "app/wiring.h"
 
 #include "platform/core/link.h"
+#include "platform/services/analytics_file.h"
 #include "platform/services/built_in_content.h"
+#include "platform/services/http_remote_config.h"
 
 namespace hearts {
 
-void InstallServices() { Link<ContentService>::Install<BuiltInContent>(); }
+void InstallServices() {
+  Link<AnalyticsService>::Install<AnalyticsFile>();
+  Link<RemoteConfigService>::Install<HttpRemoteConfig>(Run::Current().Config().remoteConfigUrl);
+  Link<ContentService>::Install<BuiltInContent>();
+}
 
 void ConnectFolders() {}
 

@@ -17,6 +17,15 @@ class Journey : public testing::Test, private QTemporaryDir, public Driver {
 
   Journey()
       : Driver({.dataDir = path(), .seed = 1}, QDateTime({2025, 3, 3}, {12, 0}), DefaultSize()) {}
+
+  // Launches the app, accepts whatever it asks, and arrives in the main menu.
+  void StartToMenu();
+  void StartToPrivacyPanel();
+  // After `Launch`: the same, until the app leaves the splash scene.
+  void PassTheGates();
+
+ private:
+  void AnswerGatesUntil(const std::function<bool()>& arrived);
 };
 
 }  // namespace hearts

@@ -6,6 +6,11 @@ Item {
 
     required property var scene
 
+    SplashView {
+        anchors.fill: parent
+        model: root.scene.splash
+    }
+
     SceneOverlaysView {
         model: root.scene.overlays
     }

@@ -1,6 +1,7 @@
 // The first scene of every run. Its components start in the order in which they stand here.
 #pragma once
 
+#include "app/startup/splash_controller.h"
 #include "platform/scene/stage.h"
 #include "ui/audio/main_audio_manager.h"
 #include "ui/haptics/haptic_feedback_controller.h"
@@ -18,6 +19,7 @@ class SplashScene : public Scene {
 
   HEARTS_PART(MainAudioManager, audio, /*gameHasMusic=*/false)
   HEARTS_PART(HapticFeedbackController, haptics)
+  HEARTS_PART(SplashController, splash)
 };
 
 }  // namespace hearts

@@ -1,0 +1,26 @@
+#include "app/startup/orvek_plugins_manager.h"
+
+#include "economy/avatars/avatars.h"
+#include "economy/inventory/inventory.h"
+#include "economy/profile/profile.h"
+#include "economy/wallet/currency.h"
+#include "foundation/content/addressable_orvek.h"
+#include "foundation/images/images.h"
+#include "platform/core/link.h"
+#include "rewards/achievements/achievements.h"
+
+namespace hearts {
+
+void OrvekPluginsManager::StartModules(const OrvekPluginOfflineConfig& config) {
+  Images::Init(/*triggerEventsOnInit=*/true);
+  Profile::Init();
+  if (config.Currency) Currency::Init();
+  if (config.Avatars) Avatars::Init(/*triggerUpdateAvatar=*/true);
+  if (config.Achivement) Achievements::Init();
+  if (config.Inventory) Inventory::Init(/*triggerUpdateEvents=*/true);
+  if (config.Addressable) AddressableOrvek::Init();
+}
+
+void OrvekPluginsManager::OnCreated() { Link<ModuleStarter>::Connect(*this, *this); }
+
+}  // namespace hearts
