@@ -30,6 +30,15 @@ function(hearts_add_assets)
   qt_add_resources(hearts_assets assets_texts PREFIX / FILES ${files})
 endfunction()
 
+# Runs moc on the target. moc only looks again when a file that it knows has changed, so the list of
+# sources is made one of those files; otherwise a newly globbed header would be missed.
+function(hearts_use_moc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  get_target_property(sources ${target} SOURCES)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/sources/${target}.cmake CONTENT "# ${sources}\n")
+  include(${PROJECT_BINARY_DIR}/sources/${target}.cmake)
+endfunction()
+
 # Makes the QML files under `directory`, and the QML types of `target`, the module `uri`. The files
 # are flattened, so a type's name is its file's name wherever it lies.
 function(hearts_add_qml_module target uri directory)
@@ -50,7 +59,8 @@ function(hearts_add_qml_module target uri directory)
     target_compile_options(${target} PRIVATE "SHELL:-idirafter ${parent}")
   endforeach()
 
-  set_target_properties(${target} PROPERTIES AUTOMOC ON QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+  hearts_use_moc(${target})
+  set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
   qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX / NO_LINT NO_IMPORT_SCAN
     DEPENDENCIES QtQuick QML_FILES ${views})
 endfunction()
