@@ -1,6 +1,7 @@
 #include "app/scenes/transition_scene.h"
 #include "foundation/reports/reports_log.h"
 #include "foundation/scenes/advertising.h"
+#include "foundation/scenes/orvek_util.h"
 #include "foundation/state/orvek_constants.h"
 #include "support/test_run.h"
 
@@ -11,7 +12,7 @@ namespace {
 struct LoadedInterstitial : Advertising {
   bool IsTestMode() const override { return false; }
   const AdNetworks& PreferredNetworks() const override { return networks; }
-  bool ShouldAskForRating() override { return false; }
+  bool ShouldAskForRating() override { return ratingIsDue; }
   bool CanShowAdsAtGameDiscard() override { return true; }
   bool CanShowAdsAtNewGame() override { return true; }
   bool CanShowAdsAtGameEnd() override { return true; }
@@ -27,6 +28,7 @@ struct LoadedInterstitial : Advertising {
 
   AdNetworks networks;
   bool opensAtOnce = false;
+  bool ratingIsDue = false;
 };
 
 class TransitionTest : public RunTest {
@@ -70,6 +72,22 @@ TEST_F(TransitionTest, ATimeOutAndALateCloseLoadTheDestinationOnce) {
   EXPECT_EQ(arrivals, 1);
   Wait(3);
   EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(TransitionTest, OnlyLeavingOrRestartingAGameWantsAnInterstitialAndTheRatingComesFirst) {
+  Run::Current().Scenes().Register<Scene>(OrvekConstants::SceneNames::TRANSITION_SCENE);
+  advertising.networks.exit = "leaving";
+  advertising.networks.restart = "restarting";
+  const auto networkAfter = [](auto load, GameActionsEnum action) {
+    load(action);
+    return OrvekConstants::ShowAdsOnTransition() ? OrvekConstants::AdNetworkToShowInTransition()
+                                                 : "none";
+  };
+  EXPECT_EQ(networkAfter(OrvekUtil::LoadMainScene, GameActionsEnum::game_exit), "leaving");
+  EXPECT_EQ(networkAfter(OrvekUtil::LoadGameScene, GameActionsEnum::game_start), "none");
+  advertising.ratingIsDue = true;
+  EXPECT_EQ(networkAfter(OrvekUtil::LoadMainScene, GameActionsEnum::game_exit), "none");
+  EXPECT_EQ(networkAfter(OrvekUtil::LoadGameScene, GameActionsEnum::new_game), "restarting");
 }
 
 }  // namespace

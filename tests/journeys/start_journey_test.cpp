@@ -6,6 +6,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "support/loopback_server.h"
+#include "ui/localization/localization_manager.h"
 
 namespace hearts {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(StartJourney, NothingIsReportedOrFetchedUntilThePolicyIsAcceptedOnce) {
 
   server.Stop();
   Launch();
-  ASSERT_TRUE(WaitUntil([&] { return SceneName() == SceneNames::MAIN_SCENE; }));
+  ASSERT_TRUE(WaitUntil([&] { return SceneName() == SceneNames::MAIN_SCENE; })) << "asked again";
   EXPECT_EQ(RemoteConfigHelper::Values().RedistributeCardsTotalCount, 9);
   EXPECT_EQ(Sessions::SessionCount(), 2);
 }
@@ -70,6 +71,22 @@ TEST_F(StartJourney, ThePackagedPagesOpenOverThePrivacyPanel) {
     EXPECT_TRUE(Sees("PagePanel")) << qPrintable(page);
   }
   EXPECT_FALSE(PrivacyPolicy::IsPrivacyPolicyAccepted());
+}
+
+TEST_F(StartJourney, ThePrivacyGateSpeaksThePlayersLanguage) {
+  StartToPrivacyPanel();
+  LocalizationManager::ChangeLnTo(static_cast<int>(LocalizationManager::Languages().size()) - 1);
+  Wait(0.5);
+  Picture("privacy_panel_translated");
+  EXPECT_FALSE(Sees("Accept"));
+  Tap("OpenPrivacyPolicyUrlButton");
+  Wait(0.5);
+  Picture("page_privacy_policy_translated");
+  EXPECT_TRUE(Sees("PagePanel"));
+  EXPECT_FALSE(Sees("What is stored"));
+
+  StartToMenu();
+  EXPECT_TRUE(PrivacyPolicy::IsPrivacyPolicyAccepted());
 }
 
 TEST_F(StartJourney, ThePlayerIsToldWhenProgressCannotBeSaved) {
