@@ -3,106 +3,76 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QTimer>
 #include <algorithm>
-#include <map>
+#include <chrono>
 #include <memory>
-#include <vector>
 
 #include "platform/core/time.h"
 #include "platform/services/device.h"
-#include "platform/services/wave_clip.h"
+#include "platform/services/sound_mixer.h"
 
 namespace hearts {
 namespace {
 
-constexpr std::size_t kMaxVoicesPerClip = 4;
-// Short enough for a fade to sound smooth.
-constexpr qint64 kMusicBufferMicroseconds = 150'000;
-
-bool HasSoundDevice() { return !QMediaDevices::defaultAudioOutput().isNull(); }
-
-// Gives the same samples over and over.
-class EndlessSamples final : public QIODevice {
- public:
-  explicit EndlessSamples(QByteArray samples) : _samples(std::move(samples)) {
-    open(ReadOnly | Unbuffered);
-  }
-
-  bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return _samples.size(); }
-
- private:
-  qint64 readData(char* data, qint64 size) override {
-    for (qint64 given = 0; given < size;) {
-      const qint64 run = std::min<qint64>(size - given, _samples.size() - _next);
-      std::copy_n(_samples.constData() + _next, run, data + given);
-      given += run;
-      _next = (_next + run) % _samples.size();
-    }
-    return size;
-  }
-  qint64 writeData(const char*, qint64) override { return -1; }
-
-  QByteArray _samples;
-  qint64 _next = 0;
-};
+// Short enough for a click to answer its tap at once.
+constexpr qint64 kBufferMicroseconds = 60'000;
+constexpr std::chrono::seconds kSilenceCheckInterval{1};
 
 }  // namespace
 
+// Effects are mixed into the music's stream because `QSoundEffect` closes its own before the sound
+// server has played it out, which swallows a short click whole.
 class QtAudioOutput::Speaker final : public QObject {
  public:
-  void PlayEffect(const QString& clip, double volume) {
-    if (!HasSoundDevice()) return;
-    auto& voices = _voices[clip];
-    auto idle = std::ranges::find_if(voices, [](const auto& voice) { return !voice->isPlaying(); });
-    if (idle == voices.end()) {
-      if (voices.size() == kMaxVoicesPerClip) return;
-      idle = voices.insert(idle, std::make_unique<QSoundEffect>());
-      (*idle)->setSource(QUrl("qrc" + WaveClip::FileOf(clip)));
-    }
-    (*idle)->setVolume(static_cast<float>(volume));
-    (*idle)->play();
+  Speaker() { connect(&_silenceCheck, &QTimer::timeout, this, &Speaker::CloseIfSilent); }
+
+  void PlayEffect(const WaveClip& clip, double volume) {
+    if (Open()) _mixer.AddEffect(clip, volume);
   }
 
-  void StopEffects() {
-    for (const auto& [clip, voices] : _voices) {
-      for (const auto& voice : voices) voice->stop();
-    }
-  }
+  void StopEffects() { _mixer.StopEffects(); }
 
   void Follow(const Music& music) {
-    if (music.clip != _musicClip) Load(music.clip);
-    // A suspended sink would keep the sound server awake, so a pause keeps only the place.
-    if (!music.playing || !_musicSamples) {
-      _musicSink.reset();
-    } else if (_musicSink) {
-      _musicSink->setVolume(music.volume);
-    } else if (HasSoundDevice()) {
-      _musicSink = std::make_unique<QAudioSink>(_musicFormat);
-      _musicSink->setBufferSize(_musicFormat.bytesForDuration(kMusicBufferMicroseconds));
-      _musicSink->setVolume(music.volume);
-      _musicSink->start(_musicSamples.get());
+    const bool playing = music.playing && Open();
+    if ((playing || music.clip.isEmpty()) && music.clip != _musicClip) {
+      _musicClip = music.clip;
+      _mixer.SetMusic(WaveClip::Load(music.clip));
     }
+    _mixer.SetMusicState(playing, music.volume);
   }
 
  private:
-  void Load(const QString& clip) {
-    _musicClip = clip;
-    _musicSink.reset();
-    _musicSamples.reset();
-    if (const auto wave = WaveClip::Load(clip)) {
-      _musicFormat = wave->format;
-      _musicSamples = std::make_unique<EndlessSamples>(wave->samples);
-    }
+  // False without a sound device.
+  bool Open() {
+    _wasSilent = false;
+    if (_sink && _sink->state() != QAudio::StoppedState) return true;
+    if (QMediaDevices::defaultAudioOutput().isNull()) return false;
+
+    QAudioFormat format;
+    format.setSampleRate(WaveClip::kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    _mixer.StopEffects();
+    _sink = std::make_unique<QAudioSink>(format);
+    _sink->setBufferSize(format.bytesForDuration(kBufferMicroseconds));
+    _sink->start(&_mixer);
+    _silenceCheck.start(kSilenceCheckInterval);
+    return true;
   }
 
-  std::map<QString, std::vector<std::unique_ptr<QSoundEffect>>> _voices;
+  // Only at the second silent check, by when the last sound has left the buffers.
+  void CloseIfSilent() {
+    if (!std::exchange(_wasSilent, _mixer.IsSilent())) return;
+    _sink.reset();
+    _silenceCheck.stop();
+  }
+
+  SoundMixer _mixer;
   QString _musicClip;
-  QAudioFormat _musicFormat;
-  std::unique_ptr<EndlessSamples> _musicSamples;
-  std::unique_ptr<QAudioSink> _musicSink;
+  std::unique_ptr<QAudioSink> _sink;
+  QTimer _silenceCheck{this};
+  bool _wasSilent = false;
 };
 
 QtAudioOutput::QtAudioOutput() {
@@ -116,8 +86,10 @@ QtAudioOutput::~QtAudioOutput() {
 
 void QtAudioOutput::PlayEffect(const QString& clip, double volume) {
   if (IsSilenced()) return;
-  _effectsEndSeconds = std::max(_effectsEndSeconds, Time::RealSeconds() + SecondsOf(clip));
-  Send([clip, volume](Speaker& speaker) { speaker.PlayEffect(clip, volume); });
+  if (!_effects.contains(clip)) _effects.insert(clip, WaveClip::Load(clip));
+  const WaveClip wave = _effects.value(clip);
+  _effectsEndSeconds = std::max(_effectsEndSeconds, Time::RealSeconds() + wave.Seconds());
+  Send([wave, volume](Speaker& speaker) { speaker.PlayEffect(wave, volume); });
 }
 
 bool QtAudioOutput::IsEffectPlaying() const { return Time::RealSeconds() < _effectsEndSeconds; }
@@ -149,14 +121,6 @@ void QtAudioOutput::SetAllPaused(bool paused) {
 }
 
 bool QtAudioOutput::IsSilenced() const { return _allPaused || !Device::Get().IsFocused(); }
-
-double QtAudioOutput::SecondsOf(const QString& clip) {
-  if (!_clipSeconds.contains(clip)) {
-    const auto wave = WaveClip::Load(clip);
-    _clipSeconds.insert(clip, wave ? wave->Seconds() : 0);
-  }
-  return _clipSeconds.value(clip);
-}
 
 void QtAudioOutput::FollowSilence() {
   if (_speaker && IsSilenced()) Send(&Speaker::StopEffects);

@@ -1,5 +1,6 @@
 // Sound through Qt Multimedia. The device is worked from a thread of its own, which starts with the
 // first sound: a slow or missing sound server holds up no frame, and a slow frame starves no music.
+// The device is let go in silence.
 #pragma once
 
 #include <QHash>
@@ -8,6 +9,7 @@
 
 #include "platform/core/owner.h"
 #include "platform/services/audio_output.h"
+#include "platform/services/wave_clip.h"
 
 namespace hearts {
 
@@ -34,7 +36,6 @@ class QtAudioOutput final : public AudioOutput {
   };
 
   bool IsSilenced() const;
-  double SecondsOf(const QString& clip);
   void FollowSilence();
   void SendMusic();
   void Send(std::function<void(Speaker&)> command);
@@ -43,7 +44,7 @@ class QtAudioOutput final : public AudioOutput {
   // Lives on the thread, which deletes it when it ends.
   Speaker* _speaker = nullptr;
   Music _music;
-  QHash<QString, double> _clipSeconds;
+  QHash<QString, WaveClip> _effects;
   double _effectsEndSeconds = 0;
   bool _allPaused = false;
   Owner _listening;

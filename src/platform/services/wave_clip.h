@@ -1,22 +1,20 @@
-// The samples of a packaged sound: a WAV file of 16-bit PCM.
+// The samples of a packaged sound. Every one is a WAV file of 16-bit mono PCM at the same rate.
 #pragma once
 
-#include <QAudioFormat>
-#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <optional>
 
 namespace hearts {
 
 struct WaveClip {
-  static QString FileOf(const QString& clip);
-  // Nothing for a clip that is missing, empty or in another format.
-  static std::optional<WaveClip> Load(const QString& clip);
+  static constexpr int kSampleRate = 22'050;
 
-  double Seconds() const;
+  // Empty for a clip that is missing or in another format.
+  static WaveClip Load(const QString& clip);
 
-  QAudioFormat format;
-  QByteArray samples;
+  double Seconds() const { return static_cast<double>(samples.size()) / kSampleRate; }
+
+  QList<qint16> samples;
 };
 
 }  // namespace hearts
