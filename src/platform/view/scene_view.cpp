@@ -26,6 +26,10 @@ void SceneView::ShowScene() {
 
   QQmlComponent*& component = _compiled[scene->ViewUrl()];
   if (!component) component = new QQmlComponent(qmlEngine(this), scene->ViewUrl(), this);
+  if (component->isError()) {
+    qCritical("%s", qUtf8Printable(component->errorString()));
+    return;
+  }
   QQmlEngine::setObjectOwnership(scene, QQmlEngine::CppOwnership);
   _view.reset(qobject_cast<QQuickItem*>(component->createWithInitialProperties({
       {"scene", QVariant::fromValue<QObject*>(scene)},
