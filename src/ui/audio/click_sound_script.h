@@ -3,7 +3,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include "platform/scene/component.h"
+#include "ui/effects/qml_option.h"
 
 namespace hearts {
 
@@ -12,9 +12,9 @@ class ClickSoundScript : public QObject {
   QML_ELEMENT
 
  public:
-  HEARTS_PROPERTY(bool, giveHapticVibration, GiveHapticVibration, true)
-  HEARTS_PROPERTY(bool, enablePuchuk, EnablePuchuk, true)
-  HEARTS_PROPERTY(bool, dontPlayClickSound, DontPlayClickSound, false)
+  HEARTS_OPTION(bool, giveHapticVibration, GiveHapticVibration, true)
+  HEARTS_OPTION(bool, enablePuchuk, EnablePuchuk, true)
+  HEARTS_OPTION(bool, dontPlayClickSound, DontPlayClickSound, false)
 
   Q_INVOKABLE void PlayClickSound() const;
 };

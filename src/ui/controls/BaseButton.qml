@@ -11,6 +11,8 @@ T.AbstractButton {
     property var model: null
     // The caption, or for a button without one its accessible name.
     property string key
+    // The click, the vibration and the squash of a tap, each of which can be switched off.
+    readonly property alias feedback: feedback
 
     View.of: model
     implicitWidth: Theme.touchTarget
@@ -21,5 +23,23 @@ T.AbstractButton {
     text: Localization.language.text(key)
     Accessible.role: Accessible.Button
     Accessible.name: text
-    onClicked: root.model?.Click?.()
+    containmentMask: squash
+    onClicked: {
+        feedback.PlayClickSound()
+        root.model?.Click?.()
+    }
+
+    ClickSoundScript {
+        id: feedback
+
+        dontPlayClickSound: root.model?.dontPlayClickSound ?? false
+        giveHapticVibration: root.model?.giveHapticVibration ?? true
+    }
+
+    BtnPuchuk {
+        id: squash
+
+        enabled: feedback.enablePuchuk
+        pressed: root.down
+    }
 }

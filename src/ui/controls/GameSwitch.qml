@@ -1,4 +1,4 @@
-// The view of a `Toggle`. `key` is its accessible name.
+// The view of a `Toggle` or a `SlideToggleButton`. `key` is its accessible name.
 import QtQuick
 import Hearts.Ui
 
@@ -9,7 +9,7 @@ BaseButton {
     opacity: enabled ? 1 : 0.5
     Accessible.role: Accessible.CheckBox
     Accessible.checked: model.on
-    onClicked: root.model.Flip()
+    onClicked: root.model.Flip?.()
 
     Rectangle {
         anchors.centerIn: parent

@@ -4,6 +4,13 @@ namespace hearts {
 
 BtnPuchuk::BtnPuchuk() { connect(this, &BtnPuchuk::pressedChanged, this, &BtnPuchuk::Play); }
 
+bool BtnPuchuk::contains(const QPointF& point) const {
+  const QRectF button = Target().boundingRect();
+  const QPointF away = point - button.center();
+  return button.contains(button.center() +
+                         QPointF(away.x() * Scale().width(), away.y() * Scale().height()));
+}
+
 void BtnPuchuk::Play() {
   static const std::vector<ScaleStage> kPress{
       {{0.85, 0.9}, 0.16}, {{0.9, 0.95}, 0.05}, {{0.87, 0.92}, 0.06},

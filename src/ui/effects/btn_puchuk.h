@@ -1,5 +1,5 @@
-// The squash of a pressed button and its bounce when it is let go. Aim it at the button's face, not
-// at the area that takes the touch, which must not shrink from under the finger.
+// The squash of a pressed button and its bounce when it is let go. Make it the button's
+// `containmentMask` too, or the button shrinks from under a finger near its edge.
 #pragma once
 
 #include "ui/effects/item_effect.h"
@@ -13,7 +13,10 @@ class BtnPuchuk : public ItemEffect {
  public:
   BtnPuchuk();
 
-  HEARTS_PROPERTY(bool, pressed, Pressed, false)
+  HEARTS_OPTION(bool, pressed, Pressed, false)
+
+  // Whether the point would be on the button if it were not squashed.
+  Q_INVOKABLE bool contains(const QPointF& point) const;
 
  private:
   void Play();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/tween.h"
-#include "platform/scene/component.h"
+#include "ui/effects/qml_option.h"
 
 namespace hearts {
 
@@ -22,7 +22,7 @@ class ItemEffect : public QObject, public QQmlParserStatus {
 
  public:
   // Clear it to hold the effect back although the item is visible.
-  HEARTS_PROPERTY(bool, enabled, Enabled, true)
+  HEARTS_OPTION(bool, enabled, Enabled, true)
 
   // For an effect that is made in C++.
   void AttachTo(QQuickItem& item);
@@ -44,6 +44,7 @@ class ItemEffect : public QObject, public QQmlParserStatus {
   Owner& WhileEnabled() { return _whileEnabled; }
 
   // About the item's centre, on each axis.
+  QSizeF Scale() const { return _scale; }
   void SetScale(QSizeF scale);
   // In canvas units, y down.
   void SetOffset(QPointF offset);

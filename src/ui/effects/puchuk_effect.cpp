@@ -22,10 +22,10 @@ PuchukEffect& PopOf(QQuickItem& item) {
 
 void PopValues::SetValues(double startScale, double finalScale, const QList<double>& scaleList,
                           const QList<double>& timerList) {
-  SetStartScale(startScale);
-  SetFinalScale(finalScale);
-  SetScaleList(scaleList);
-  SetTimerList(timerList);
+  _startScale = startScale;
+  _finalScale = finalScale;
+  _scaleList = scaleList;
+  _timerList = timerList;
 }
 
 void PuchukEffect::Restart(double hiddenSeconds) {

@@ -13,11 +13,11 @@ class PopValues : public ItemEffect {
   QML_ANONYMOUS
 
  public:
-  HEARTS_PROPERTY(double, delay, Delay, 0)
-  HEARTS_PROPERTY(double, startScale, StartScale, 0)
-  HEARTS_PROPERTY(double, finalScale, FinalScale, 1)
-  HEARTS_PROPERTY(QList<double>, scaleList, ScaleList, 1.1, 0.95, 1.025, 1)
-  HEARTS_PROPERTY(QList<double>, timerList, TimerList, 0.15, 0.05, 0.05, 0.05)
+  HEARTS_OPTION(double, delay, Delay, 0)
+  HEARTS_OPTION(double, startScale, StartScale, 0)
+  HEARTS_OPTION(double, finalScale, FinalScale, 1)
+  HEARTS_OPTION(QList<double>, scaleList, ScaleList, 1.1, 0.95, 1.025, 1)
+  HEARTS_OPTION(QList<double>, timerList, TimerList, 0.15, 0.05, 0.05, 0.05)
 
   void SetValues(double startScale, double finalScale, const QList<double>& scaleList,
                  const QList<double>& timerList);
@@ -29,7 +29,7 @@ class PuchukEffect : public PopValues {
 
  public:
   // Slides the item in from the right instead; with a negative delay it is simply there.
-  HEARTS_PROPERTY(bool, slideInsteadOfPuchcuk, SlideInsteadOfPuchcuk, false)
+  HEARTS_OPTION(bool, slideInsteadOfPuchcuk, SlideInsteadOfPuchcuk, false)
 
   // Starts again, keeping the item out of sight for `hiddenSeconds` first.
   void Restart(double hiddenSeconds);
@@ -46,9 +46,9 @@ class PuchukEffectSequence : public PopValues {
   QML_ELEMENT
 
  public:
-  HEARTS_PROPERTY(double, interval, Interval, 0.03)
+  HEARTS_OPTION(double, interval, Interval, 0.03)
   // Hands this effect's stages to every child.
-  HEARTS_PROPERTY(bool, tickThisToUseBelowValues, TickThisToUseBelowValues, false)
+  HEARTS_OPTION(bool, tickThisToUseBelowValues, TickThisToUseBelowValues, false)
 
  private:
   void OnEnabled() override;

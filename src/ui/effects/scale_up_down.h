@@ -11,14 +11,14 @@ class ScaleUpDown : public ItemEffect {
   QML_ELEMENT
 
  public:
-  HEARTS_PROPERTY(bool, scale, Scales, true)
-  HEARTS_PROPERTY(double, maxScalePercentage, MaxScalePercentage, 20)
-  HEARTS_PROPERTY(double, scaleTime, ScaleTime, 0.25)
-  HEARTS_PROPERTY(bool, animateUpDown, AnimateUpDown, false)
-  HEARTS_PROPERTY(double, heightToMove, HeightToMove, 1)
-  HEARTS_PROPERTY(double, waitTimeForUpDown, WaitTimeForUpDown, 0.5)
+  HEARTS_OPTION(bool, scale, Scales, true)
+  HEARTS_OPTION(double, maxScalePercentage, MaxScalePercentage, 20)
+  HEARTS_OPTION(double, scaleTime, ScaleTime, 0.25)
+  HEARTS_OPTION(bool, animateUpDown, AnimateUpDown, false)
+  HEARTS_OPTION(double, heightToMove, HeightToMove, 1)
+  HEARTS_OPTION(double, waitTimeForUpDown, WaitTimeForUpDown, 0.5)
   // One of QML's `Easing` values.
-  HEARTS_PROPERTY(int, ease, BobEase, Ease::OutQuad)
+  HEARTS_OPTION(int, ease, BobEase, Ease::OutQuad)
 
  private:
   void OnEnabled() override;

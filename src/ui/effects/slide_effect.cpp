@@ -10,9 +10,9 @@ constexpr double kFirstDelaySeconds = 0.1;
 void SlideEffect::SetValues(SlideDirection slideFrom, double duration, double distance,
                             double startScale) {
   _slideFrom = slideFrom;
-  SetDuration(duration);
-  SetSlideDistance(distance);
-  SetStartScaleFactor(startScale);
+  _duration = duration;
+  _slideDistance = distance;
+  _startScaleFactor = startScale;
 }
 
 QPointF SlideEffect::CalculateOffset() const {

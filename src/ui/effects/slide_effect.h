@@ -14,12 +14,12 @@ class SlideEffect : public ItemEffect {
   enum SlideDirection { FromLeft, FromRight, FromTop, FromBottom };
   Q_ENUM(SlideDirection)
 
-  HEARTS_PROPERTY(double, delay, Delay, 0)
-  HEARTS_PROPERTY(double, duration, Duration, 0.02)
+  HEARTS_OPTION(double, delay, Delay, 0)
+  HEARTS_OPTION(double, duration, Duration, 0.02)
   // In canvas units.
-  HEARTS_PROPERTY(double, slideDistance, SlideDistance, 5)
+  HEARTS_OPTION(double, slideDistance, SlideDistance, 5)
   // The scale from which every showing but the first grows.
-  HEARTS_PROPERTY(double, startScaleFactor, StartScaleFactor, 0.75)
+  HEARTS_OPTION(double, startScaleFactor, StartScaleFactor, 0.75)
 
   void SetValues(SlideDirection slideFrom, double duration, double distance, double startScale);
   QPointF CalculateOffset() const;

@@ -7,6 +7,8 @@ namespace hearts {
 
 class SlideToggleButton : public Button {
   Q_OBJECT
+  // As on a `Toggle`, so that one view serves both.
+  Q_PROPERTY(bool on READ ToggleOn NOTIFY toggleOnChanged)
 
  public:
   HEARTS_PROPERTY(bool, toggleOn, ToggleOn, false)
