@@ -2,7 +2,7 @@
 // nothing, and that can stay invisible for a while each time it is shown. It counts real time.
 #pragma once
 
-#include "platform/scene/elements.h"
+#include "ui/localization/loc_text.h"
 
 namespace hearts {
 
@@ -10,10 +10,10 @@ class ButtonAdvance : public Button {
   Q_OBJECT
 
  public:
-  HEARTS_PART(Label, ButtonText)
+  HEARTS_PART(LocText, ButtonText)
 
   void SetButtonText(const QString& text) { ButtonText.SetText(text); }
-  Label& GetButtonText() { return ButtonText; }
+  LocText& GetButtonText() { return ButtonText; }
 
   void AddDisableOnClick();
   void RemoveDisableOnClick() { _clickListener.Stop(); }

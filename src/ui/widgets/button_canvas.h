@@ -1,7 +1,7 @@
 // A button that can be dimmed as well as disabled, with an optional picture for each state.
 #pragma once
 
-#include "platform/scene/elements.h"
+#include "ui/localization/loc_text.h"
 
 namespace hearts {
 
@@ -9,11 +9,11 @@ class ButtonCanvas : public Button {
   Q_OBJECT
 
  public:
-  HEARTS_PART(Label, _buttonText)
+  HEARTS_PART(LocText, _buttonText)
   HEARTS_PART(Picture, Image)
 
   Button& GetButton() { return *this; }
-  Label& GetText() { return _buttonText; }
+  LocText& GetText() { return _buttonText; }
   void SetButtonText(const QString& text) { _buttonText.SetText(text); }
 
   // These listeners come and go without touching those of `OnClick`.

@@ -21,8 +21,6 @@ QString AmountText(double value) {
   return NumberDataUpdater::ShortFormat(Saturate<std::int64_t>(value));
 }
 
-void Caption(Label& label, const QString& text) { label.SetText(text); }
-
 }  // namespace
 
 void ProgressIndicator::SetProgressValues(double totalValue, double currentValue,
@@ -40,9 +38,9 @@ void ProgressIndicator::SetProgressValues(double totalValue, double currentValue
   CurrentValueText.SetText(AmountText(currentValue));
   ProgressSlider.SetMaximum(total);
   ProgressSlider.SetValue(currentValue);
-  Caption(TotalValueLabelText, labelForTotalValue);
-  Caption(CurrentValueLabelText, labelForCurrentValue);
-  Caption(ProgressTitleText, title);
+  LocalizationManager::SetLocTextToTextView(TotalValueLabelText, labelForTotalValue);
+  LocalizationManager::SetLocTextToTextView(CurrentValueLabelText, labelForCurrentValue);
+  LocalizationManager::SetLocTextToTextView(ProgressTitleText, title);
 }
 
 }  // namespace hearts

@@ -2,7 +2,7 @@
 // whichever of them it wants.
 #pragma once
 
-#include "platform/scene/elements.h"
+#include "ui/localization/loc_text.h"
 
 namespace hearts {
 
@@ -14,15 +14,15 @@ class ProgressIndicator : public Element {
   HEARTS_PART(Label, TotalValueText)
   HEARTS_PART(Label, CurrentValueText)
   HEARTS_PART(Label, ProgressInPercentText)
-  HEARTS_PART(Label, TotalValueLabelText)
-  HEARTS_PART(Label, CurrentValueLabelText)
+  HEARTS_PART(LocText, TotalValueLabelText)
+  HEARTS_PART(LocText, CurrentValueLabelText)
   HEARTS_PART(Slider, ProgressSlider)
-  HEARTS_PART(Label, ProgressTitleText)
+  HEARTS_PART(LocText, ProgressTitleText)
 
   // A total below the current value is raised to it. The three texts are translated.
   void SetProgressValues(double totalValue, double currentValue,
-                         const QString& labelForTotalValue = "Total",
-                         const QString& labelForCurrentValue = "Current",
+                         const QString& labelForTotalValue = TextKey("Total"),
+                         const QString& labelForCurrentValue = TextKey("Current"),
                          const QString& title = {});
   void RefreshProgressValue() { SetProgressValues(_totalValue, _currentValueToDetermineProgress); }
 
