@@ -5,6 +5,7 @@
 #include "app/startup/orvek_plugins_manager.h"
 #include "app/startup/storage_failure_notice.h"
 #include "app/transition/scene_changer.h"
+#include "economy/rewards/rewards_data_handler.h"
 #include "foundation/content/addressable_downloader.h"
 #include "foundation/remote_config/remote_config_helper.h"
 #include "foundation/reports/analytics_controller.h"
@@ -28,6 +29,7 @@ class AppRoot : public Component {
   HEARTS_PART(SceneChanger, sceneChanger)
   HEARTS_PART(PageViewer, pageViewer)
   HEARTS_PART(StorageFailureNotice, storageFailureNotice)
+  HEARTS_PART(RewardsDataHandler, rewardsData)
   // Last, so that all the others hear its first parse.
   HEARTS_PART(RemoteConfigHelper, remoteConfig)
 };

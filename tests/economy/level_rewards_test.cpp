@@ -1,5 +1,7 @@
 #include "economy/rewards/rewards.h"
-#include "economy/rewards/rewards_data_as_per_level.h"
+#include "economy/profile/profile.h"
+#include "economy/rewards/rewards_data_handler.h"
+#include "foundation/remote_config/remote_config_helper.h"
 #include "support/test_run.h"
 
 namespace hearts {
@@ -36,6 +38,30 @@ TEST(LevelRewardsTest, OnlyTheExactNameOfACurrencyMakesAnItem) {
   EXPECT_FALSE(Rewards::GetItemDataOfIdentifier("Coin", 5));
   EXPECT_FALSE(Rewards::GetItemDataOfIdentifier("none", 5));
   EXPECT_EQ(Rewards::GetItemDataOfIdentifier("gem", 60).value().image->identifier, "gem_multiple");
+}
+
+using RewardsDataHandlerTest = RunTest;
+
+TEST_F(RewardsDataHandlerTest, TakesUsableRemoteValuesAndHoldsTheDailySetBackForTheMenu) {
+  int dailySets = 0;
+  RewardsDataHandler::OnDailyRewardsReceived().Listen(owner, [&](const auto&) { ++dailySets; });
+  const auto& handler = Add<RewardsDataHandler>();
+  Add<RemoteConfigHelper>(std::vector<RemoteData>{
+      {"level_up_rewards", R"({"LevelUpGems":[5,10,15]})"},
+      {"level_reward_multiplier", "1.5"},
+      {"default_reward_coins", "-5"},
+      {"daily_rewards", R"({"id":"a","dailyRewards":[{"day":1}]})"}});
+  Frame();
+  Profile::SetPlayerStats(EPlayerStats::xp, 400);
+
+  EXPECT_EQ(handler.GetRewardsData().GetLevelUpRewardsForLevel(7).gems, 15);
+  EXPECT_EQ(handler.GetRewardsData().DefaultCoinReward, 1000);
+  EXPECT_EQ(PlayerProgress::CurrentMultiplier(), 1.5);
+  EXPECT_EQ(PlayerProgress::CurrentLevel(), 3);
+  EXPECT_EQ(dailySets, 0);
+
+  Add<DailyRewardsHandOver>();
+  EXPECT_EQ(dailySets, 1);
 }
 
 }  // namespace
