@@ -1,6 +1,7 @@
 // Four aces fan out in the card room while the next scene is on its way.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Hearts.Economy
 import Hearts.Platform
 import Hearts.Ui
 
@@ -61,6 +62,10 @@ Item {
             width: 640
             key: "Shuffling the cards"
         }
+    }
+
+    RewardCollectorView {
+        model: root.scene.rewardCollector
     }
 
     SceneOverlaysView {

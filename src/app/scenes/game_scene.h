@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/transition/scene_changer.h"
+#include "economy/collection/reward_collecting_script.h"
 #include "platform/scene/stage.h"
 #include "ui/audio/main_audio_manager.h"
 #include "ui/haptics/haptic_feedback_controller.h"
@@ -16,6 +17,7 @@ class GameScene : public Scene {
   GameScene() : Scene(QUrl("qrc:/Hearts/App/GameScene.qml")) {}
 
   HEARTS_PART(SceneOverlays, overlays)
+  HEARTS_PART(RewardCollectingScript, rewardCollector)
   HEARTS_PART(ResumeScene, resume)
 
   HEARTS_PART(MainAudioManager, audio)

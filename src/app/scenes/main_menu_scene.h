@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/transition/scene_changer.h"
+#include "economy/collection/reward_collecting_script.h"
+#include "economy/rewards/rewards_data_handler.h"
 #include "platform/scene/stage.h"
 #include "ui/audio/main_audio_manager.h"
 #include "ui/haptics/haptic_feedback_controller.h"
@@ -16,6 +18,8 @@ class MainMenuScene : public Scene {
   MainMenuScene() : Scene(QUrl("qrc:/Hearts/App/MainMenuScene.qml")) {}
 
   HEARTS_PART(SceneOverlays, overlays)
+  HEARTS_PART(RewardCollectingScript, rewardCollector)
+  HEARTS_PART(DailyRewardsHandOver, dailyRewardsHandOver)
   HEARTS_PART(ResumeScene, resume)
 
   HEARTS_PART(MainAudioManager, audio)

@@ -3,6 +3,7 @@
 
 #include "app/transition/scene_changer.h"
 #include "app/transition/scene_transition_script.h"
+#include "economy/collection/reward_collecting_script.h"
 #include "platform/scene/stage.h"
 #include "ui/audio/main_audio_manager.h"
 #include "ui/haptics/haptic_feedback_controller.h"
@@ -17,6 +18,7 @@ class TransitionScene : public Scene {
   TransitionScene() : Scene(QUrl("qrc:/Hearts/App/TransitionScene.qml")) {}
 
   HEARTS_PART(SceneOverlays, overlays)
+  HEARTS_PART(RewardCollectingScript, rewardCollector)
   HEARTS_PART(ResumeScene, resume)
   HEARTS_PART(SceneTransitionScript, script)
 

@@ -19,6 +19,8 @@ class NumberDataUpdater : public Element {
 
   // Counts on from the value that is shown.
   void SetValue(std::int64_t numberValue);
+  // Shows the value without counting.
+  void JumpToValue(std::int64_t numberValue) { SetValue(_currentValue = numberValue); }
   void CancelOnGoingToken() { _count.Stop(); }
   // Writes the label only; the next count still starts from `CurrentValue`.
   void UpdateDisplayValue(std::int64_t value);
