@@ -1,12 +1,17 @@
 // The window's content: the scene, and above it whatever outlives scenes.
 import QtQuick
 import Hearts.Platform
+import Hearts.Rewards
 import Hearts.Ui
 
 GameCanvas {
     id: root
 
     required property var app
+
+    AchievementNotificationView {
+        model: root.app.achievementNotifications
+    }
 
     PageViewerView {
         model: root.app.pageViewer

@@ -11,6 +11,8 @@
 #include "foundation/reports/analytics_controller.h"
 #include "foundation/reports/firebase_controller.h"
 #include "platform/scene/component.h"
+#include "rewards/achievements/achievement_data_handler.h"
+#include "rewards/achievements/notification_displayer.h"
 #include "ui/effects/on_touch_particle.h"
 #include "ui/localization/localization_manager.h"
 
@@ -30,6 +32,8 @@ class AppRoot : public Component {
   HEARTS_PART(PageViewer, pageViewer)
   HEARTS_PART(StorageFailureNotice, storageFailureNotice)
   HEARTS_PART(RewardsDataHandler, rewardsData)
+  HEARTS_PART(AchievementDataHandler, achievementFeed)
+  HEARTS_PART(NotificationDisplayer, achievementNotifications)
   // Last, so that all the others hear its first parse.
   HEARTS_PART(RemoteConfigHelper, remoteConfig)
 };

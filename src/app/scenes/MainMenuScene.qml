@@ -1,5 +1,6 @@
 import QtQuick
 import Hearts.Economy
+import Hearts.Rewards
 import Hearts.Ui
 
 Item {
@@ -9,6 +10,10 @@ Item {
 
     RewardCollectorView {
         model: root.scene.rewardCollector
+    }
+
+    AchievementScreensView {
+        model: root.scene.achievements
     }
 
     SceneOverlaysView {

@@ -5,6 +5,7 @@
 #include "economy/collection/reward_collecting_script.h"
 #include "economy/rewards/rewards_data_handler.h"
 #include "platform/scene/stage.h"
+#include "rewards/achievements/achievement_screens.h"
 #include "ui/audio/main_audio_manager.h"
 #include "ui/haptics/haptic_feedback_controller.h"
 #include "ui/messages/scene_overlays.h"
@@ -24,6 +25,7 @@ class MainMenuScene : public Scene {
 
   HEARTS_PART(MainAudioManager, audio)
   HEARTS_PART(HapticFeedbackController, haptics)
+  HEARTS_PART(AchievementScreens, achievements)
 };
 
 }  // namespace hearts

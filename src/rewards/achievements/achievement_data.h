@@ -31,6 +31,8 @@ struct AchievementData {
 
   // Empty for an entry that takes no part in progress or merging.
   QString Identifier() const { return item ? item->identifier : QString(); }
+  // The name of the statistic or currency that the goal is about.
+  QString Counted() const { return unlockCondition ? unlockCondition->identifier : QString(); }
   std::int64_t Target() const { return unlockCondition ? unlockCondition->valueToUnlock : 0; }
   bool IsClaimable() const { return !locked && !claimed; }
 };

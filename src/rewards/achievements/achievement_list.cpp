@@ -11,7 +11,7 @@ bool HaveSameName(const AchievementData& a, const AchievementData& b) {
 
 bool HaveSameGoal(const AchievementData& a, const AchievementData& b) {
   return a.unlockCondition && b.unlockCondition &&
-         a.unlockCondition->identifier == b.unlockCondition->identifier && a.Target() == b.Target();
+         a.Counted() == b.Counted() && a.Target() == b.Target();
 }
 
 bool HaveSameNameAndGoal(const AchievementData& a, const AchievementData& b) {

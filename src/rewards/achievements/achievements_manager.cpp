@@ -154,7 +154,7 @@ void AchievementsManager::RebuildCategories() {
   groups.clear();
   for (const AchievementEntry& entry : _achievementList.AchievementDataList) {
     if (entry->Identifier().isEmpty() || entry->Target() == 0) continue;
-    const QString& category = entry->unlockCondition->identifier;
+    const QString category = entry->Counted();
     if (category.isEmpty()) continue;
 
     auto group = std::ranges::find(groups, category, &AchievementsWithCategory::category);

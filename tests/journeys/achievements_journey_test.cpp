@@ -1,0 +1,106 @@
+#include "economy/profile/profile.h"
+#include "economy/wallet/currency.h"
+#include "journeys/journey.h"
+#include "rewards/achievements/achievement_data_handler.h"
+#include "rewards/achievements/achievement_screens.h"
+#include "rewards/achievements/achievements.h"
+
+namespace hearts {
+namespace {
+
+class AchievementsJourney : public Journey {
+ protected:
+  static AchievementScreens& Screens() { return *Run::Current().Scenes().Find<AchievementScreens>(); }
+
+  void OpenAchievements() {
+    Screens().PanelAchievement.Open();
+    Wait(1);
+  }
+};
+
+TEST_F(AchievementsJourney, ANewPlayerEarnsOneAndIsPaidWhatItsRowShows) {
+  StartToMenu();
+  OpenAchievements();
+  Tap("AchievementCompletedOpenButton");
+  Wait(1);
+  EXPECT_TRUE(Sees("Play a game to earn your first trophy"));
+  Picture("trophy_shelf_empty");
+  TapWhenReady("_closeButton");
+  TapWhenReady("BtnGo");
+  Wait(1);
+  EXPECT_FALSE(Screens().dot.NotificationDot.IsActive());
+
+  AchievementDataHandler::IncreaseStatsValue(EPlayerStats::shoot_the_moon, 1);
+  Wait(1);
+  EXPECT_TRUE(Sees("Shoot the moon"));
+  EXPECT_TRUE(Screens().dot.NotificationDot.IsActive());
+  Picture("achievement_unlocked");
+
+  Wait(2);
+  OpenAchievements();
+  const auto& row = Screens().PanelAchievement.ItemList[0];
+  EXPECT_EQ(row.TxtCoinValue.Text(), "1,000");
+  EXPECT_EQ(row.TxtGemValue.Text(), "2");
+  EXPECT_EQ(row.TxtXpValue.Text(), "40");
+  const std::int64_t coins = Currency::GetCurrencyValue(ECurrency::coin);
+  Tap("BtnClaim");
+  Wait(0.5);
+  Picture("achievement_claimed");
+  Wait(5);
+  EXPECT_EQ(Currency::GetCurrencyValue(ECurrency::coin), coins + 1000);
+  EXPECT_EQ(Currency::GetCurrencyValue(ECurrency::gem), 2);
+  EXPECT_EQ(Profile::GetPlayerTotalStats(EPlayerStats::xp), 40);
+  EXPECT_TRUE(Sees("Claimed"));
+  EXPECT_FALSE(Screens().dot.NotificationDot.IsActive());
+
+  StartToMenu();
+  EXPECT_FALSE(Achievements::HasClaimable());
+}
+
+TEST_F(AchievementsJourney, TouchesPassThroughThePopUp) {
+  StartToMenu();
+  OpenAchievements();
+  AchievementDataHandler::IncreaseStatsValue(EPlayerStats::games_won, 1);
+  Wait(0.5);
+  // Its top edge lies over the panel's overlay, which closes the panel.
+  const QRectF popUp = RectOf("AchievementNotification");
+  TapAt(QPointF(popUp.center().x(), popUp.top() + 2).toPoint());
+  Wait(0.5);
+  EXPECT_FALSE(Screens().PanelAchievement.IsActive());
+}
+
+TEST_F(AchievementsJourney, AVeteranBrowsesBothListsInEveryLanguage) {
+  StartToMenu();
+  for (const char* kind : {"games_started", "games_won", "queen_of_spade", "hearts_broken",
+                           "no_points", "consecutive_win", "shoot_the_moon", "games_lost"}) {
+    Achievements::CheckIfAchievementMet(kind, 18);
+  }
+  for (const auto& entry : Achievements::GetAllAchievementsData()) {
+    if (entry->Counted() != "queen_of_spade") Achievements::Claim(entry, {}, {});
+  }
+
+  const auto languages = std::ssize(LocalizationManager::Languages());
+  StartToMenu();
+  for (int language = 0; language < languages; ++language) {
+    LocalizationManager::ChangeLnTo(language);
+    const QString suffix = QString::number(language);
+    OpenAchievements();
+    EXPECT_TRUE(CanTap("BtnClaim"));
+    Picture("achievements_" + suffix);
+    for (int swipe = 0; swipe < 8; ++swipe) Drag("BtnGo", {0, -DefaultSize().height() / 2});
+    Wait(2);
+    EXPECT_TRUE(Sees("coins_lost_2000"));
+    Picture("achievements_end_" + suffix);
+
+    Tap("AchievementCompletedOpenButton");
+    Wait(1);
+    EXPECT_TRUE(Sees("games_won_1"));
+    Picture("trophy_shelf_" + suffix);
+    Screens().PanelCompletedAchievements.ClosePanelAchievement();
+    Screens().PanelAchievement.ClosePanelAchievement();
+    Wait(1);
+  }
+}
+
+}  // namespace
+}  // namespace hearts
