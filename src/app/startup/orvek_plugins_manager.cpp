@@ -15,7 +15,13 @@ void OrvekPluginsManager::StartModules(const OrvekPluginOfflineConfig& config) {
   Images::Init(/*triggerEventsOnInit=*/true);
   Profile::Init();
   if (config.Currency) Currency::Init();
-  if (config.Avatars) Avatars::Init(/*triggerUpdateAvatar=*/true);
+  if (config.Avatars) {
+    Avatars::Init(/*triggerUpdateAvatar=*/true);
+    // A start straight into a saved game never passes the menu, which would do this.
+    if (const AvatarData* avatar = Avatars::GetSelectedAvatar()) {
+      Profile::SetAvatar(avatar->id, avatar->avatarSprite);
+    }
+  }
   if (config.Achivement) Achievements::Init();
   if (config.Inventory) Inventory::Init(/*triggerUpdateEvents=*/true);
   if (config.Addressable) AddressableOrvek::Init();
