@@ -36,9 +36,8 @@ TEST_F(RewardViewsTest, ACollectedRewardFliesIntoTheScenesCounterBehindTheOverla
 }
 
 TEST_F(RewardViewsTest, TheOfferGivesWayToTheMultipliedAmount) {
-  scene.collector.ShowPanelToCollectCurrency(
-      60, gem, Images::GetImage("gem_multiple"), {},
-      {.message = "Your reward", .rewardMultiplierWithAd = 2});
+  scene.collector.ShowPanelToCollectCurrency(60, gem, Images::GetImage("gem_multiple"), {},
+                                             {.message = "Free spin", .rewardMultiplierWithAd = 2});
   Wait(1.2);
   Picture("reward-offer");
   EXPECT_EQ(TextOf("RewardCollect"), "60 is enough");

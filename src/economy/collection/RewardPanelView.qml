@@ -18,6 +18,8 @@ Item {
         anchors.verticalCenterOffset: -36
 
         Art {
+            id: rays
+
             anchors.centerIn: parent
             width: 720
             height: 720
@@ -29,6 +31,23 @@ Item {
                 to: 30
                 duration: 2400
                 loops: Animation.Infinite
+            }
+        }
+
+        Repeater {
+            model: 8
+
+            Art {
+                required property int index
+                readonly property real angle: index * 2.39996
+
+                x: Math.cos(angle) * (250 + index * 22) - width / 2
+                y: Math.sin(angle) * 150 - height / 2
+                width: 36 + index % 3 * 14
+                height: width
+                // Twinkles in time with the rays, once for each turn of their pattern.
+                scale: Math.abs(Math.sin(rays.rotation * Math.PI / 30 + angle))
+                sprite: "Images/icons/sparkle"
             }
         }
 
@@ -53,16 +72,27 @@ Item {
                 }
             }
 
-            GameText {
+            Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 112
-                model: root.model._rewardValueText
-                size: 84
-                tint: Theme.textAccent
-                outline: Theme.outline
+                y: 126
+                width: Math.max(220, amount.width + 80)
+                height: 96
+                radius: height / 2
+                color: Qt.alpha(Theme.night, 0.85)
+                border.width: 4
+                border.color: Theme.goldMid
 
                 PuchukEffect {
                     delay: 0.2
+                }
+
+                GameText {
+                    id: amount
+
+                    anchors.centerIn: parent
+                    model: root.model._rewardValueText
+                    size: Theme.textHuge
+                    tint: Theme.textAccent
                 }
             }
         }
@@ -94,6 +124,14 @@ Item {
         y: stage.y - 296
         width: 600
         label: root.model.Heading
+        // It makes room for the counters once the reward is on its way.
+        opacity: root.model.RewardCollect.active ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: Theme.quickMs
+            }
+        }
 
         PuchukEffect {}
 

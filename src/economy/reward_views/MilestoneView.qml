@@ -20,6 +20,7 @@ BaseButton {
             anchors.fill: parent
             anchors.margins: -Theme.gapLarge
             sprite: "Images/effects/glow"
+            opacity: 0.45
             visible: root.model.collectable
         }
 

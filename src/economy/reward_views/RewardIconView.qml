@@ -11,7 +11,7 @@ Item {
 
     View.of: model
     implicitWidth: 200
-    implicitHeight: labels.y + labels.height
+    implicitHeight: labels.y + labels.height + Theme.gapSmall
 
     Item {
         anchors.fill: parent
@@ -41,21 +41,36 @@ Item {
             color: root.model.rewardColours
         }
 
+        Rectangle {
+            anchors.fill: labels
+            anchors.topMargin: 2
+            anchors.bottomMargin: -Theme.gapSmall
+            anchors.leftMargin: root.width * 0.08
+            anchors.rightMargin: root.width * 0.08
+            radius: Theme.radius
+            color: Qt.alpha(Theme.night, 0.85)
+            border.width: 3
+            border.color: root.model.rewardColours
+        }
+
         Column {
             id: labels
 
-            y: root.width * 0.94
+            y: root.width * 0.92
+            width: root.width
             spacing: -Theme.gapSmall
 
             GameText {
-                width: root.width
+                x: root.width * 0.12
+                width: root.width * 0.76
                 model: root.model.rewardAmountText
                 size: Math.max(Theme.textBody, root.width * 0.23)
                 outline: Theme.outline
             }
 
             GameText {
-                width: root.width
+                x: root.width * 0.12
+                width: root.width * 0.76
                 model: root.model.rewardNameText
                 size: Math.max(Theme.textSmall, root.width * 0.13)
             }
