@@ -8,6 +8,7 @@
 #include "app/wiring.h"
 #include "foundation/reports/print_log.h"
 #include "foundation/state/orvek_constants.h"
+#include "hearts/scoring/owed_prize.h"
 
 namespace hearts {
 
@@ -15,6 +16,7 @@ App::App(RunOptions options, const Clock& clock) : _run(std::move(options), cloc
   if (!_run.Config().showLogs) PrintLog::StopLog();
   InstallServices();
   ConnectFolders();
+  OwedPrize::CreditAll();
 
   using SceneNames = OrvekConstants::SceneNames;
   Stage& stage = _run.Scenes();

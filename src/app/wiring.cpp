@@ -1,5 +1,7 @@
 #include "app/wiring.h"
 
+#include "ads/manager/ads_controller.h"
+#include "hearts/statistics/user_data_manager.h"
 #include "platform/core/link.h"
 #include "platform/services/analytics_file.h"
 #include "platform/services/built_in_content.h"
@@ -13,6 +15,9 @@ void InstallServices() {
   Link<ContentService>::Install<BuiltInContent>();
 }
 
-void ConnectFolders() {}
+void ConnectFolders() {
+  AdsController::OnRewardAdWatched().Listen(Run::Current().Scenes().Persistent(),
+                                            UserDataManager::IncrementAdWatched);
+}
 
 }  // namespace hearts

@@ -1,0 +1,30 @@
+#include <benchmark/benchmark.h>
+
+#include "foundation/reports/print_log.h"
+#include "hearts/headless_table.h"
+#include "hearts/rules/heart_bot_logic.h"
+#include "platform/core/time.h"
+#include "support/test_run.h"
+
+namespace hearts {
+namespace {
+
+// Whole games at 60 frames a second and the table's own speed, with every save. The player never
+// stops to think. The target is 1,000 times real speed.
+void GameWithoutAScreen(benchmark::State& state) {
+  TestRun run;
+  PrintLog::StopLog();
+  HeartBotLogic::Botlevel() = BotLevel::Advanced;
+  for (auto _ : state) {
+    auto& table = run.LoadScene<HeadlessTable>();
+    while (!table.IsFinished()) {
+      table.Act();
+      run.Frame();
+    }
+  }
+  state.counters["times_real_speed"] = {Time::RealSeconds(), benchmark::Counter::kIsRate};
+}
+BENCHMARK(GameWithoutAScreen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+}  // namespace
+}  // namespace hearts
