@@ -1,6 +1,7 @@
 #include "journeys/journey.h"
 
 #include "foundation/state/orvek_constants.h"
+#include "ui/panels/scene_panels_manager.h"
 
 namespace hearts {
 namespace {
@@ -22,9 +23,27 @@ void Journey::PassTheGates() {
 }
 
 void Journey::StartToMenu() {
+  StartToMenuPopUps();
+  ClearPopUps();
+}
+
+void Journey::StartToMenuPopUps() {
   Launch();
   AnswerGatesUntil([this] { return SceneName() == SceneNames::MAIN_SCENE; });
   Wait(kArrivalSeconds);
+}
+
+void Journey::ClearPopUps() {
+  const bool cleared = WaitUntil([this] {
+    if (!ScenePanelsManager::GetInstance()->IsPanelOpen() && CanTap("_settingPanelBtn"))
+      return true;
+    for (const char* answer : {"RewardCollect", "_closeButton", "ClosePanelBtn"}) {
+      if (CanTap(answer)) Tap(answer);
+    }
+    Wait(0.3);
+    return false;
+  });
+  if (!cleared) throw ScreenError("Something stays open over the menu");
 }
 
 void Journey::AnswerGatesUntil(const std::function<bool()>& arrived) {

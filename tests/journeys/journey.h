@@ -18,8 +18,12 @@ class Journey : public testing::Test, private QTemporaryDir, public Driver {
   Journey()
       : Driver({.dataDir = path(), .seed = 1}, QDateTime({2025, 3, 3}, {12, 0}), DefaultSize()) {}
 
-  // Launches the app, accepts whatever it asks, and arrives in the main menu.
+  // Launches the app, accepts whatever it asks, and arrives in the main menu with nothing open.
   void StartToMenu();
+  // The same, but leaves open whatever the menu greets the player with.
+  void StartToMenuPopUps();
+  // Collects the rewards that are put before the player, and closes every other panel.
+  void ClearPopUps();
   void StartToPrivacyPanel();
   // After `Launch`: the same, until the app leaves the splash scene.
   void PassTheGates();

@@ -8,12 +8,17 @@ Item {
 
     required property var scene
 
+    MainMenuView {
+        anchors.fill: parent
+        model: root.scene.menu
+    }
+
     RewardCollectorView {
         model: root.scene.rewardCollector
     }
 
     AchievementScreensView {
-        model: root.scene.achievements
+        model: root.scene.menu.achievements
     }
 
     SceneOverlaysView {

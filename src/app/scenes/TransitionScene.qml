@@ -18,12 +18,7 @@ Item {
         easing.type: Easing.OutBack
     }
 
-    Art {
-        anchors.fill: parent
-        sprite: "Images/brand/room"
-        fillMode: Image.PreserveAspectCrop
-        rasterSize: Qt.size(Math.max(width, height * 16 / 9), Math.max(height, width * 9 / 16))
-    }
+    RoomBackdrop {}
 
     Item {
         anchors.centerIn: parent

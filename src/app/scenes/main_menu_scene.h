@@ -1,11 +1,12 @@
 // The main menu. Its components start in the order in which they stand here.
 #pragma once
 
+#include "app/main_menu/main_scene_ui_manager.h"
+#include "app/main_menu/orvek_offline_plugins_helper.h"
 #include "app/transition/scene_changer.h"
 #include "economy/collection/reward_collecting_script.h"
 #include "economy/rewards/rewards_data_handler.h"
 #include "platform/scene/stage.h"
-#include "rewards/achievements/achievement_screens.h"
 #include "ui/audio/main_audio_manager.h"
 #include "ui/haptics/haptic_feedback_controller.h"
 #include "ui/messages/scene_overlays.h"
@@ -25,7 +26,9 @@ class MainMenuScene : public Scene {
 
   HEARTS_PART(MainAudioManager, audio)
   HEARTS_PART(HapticFeedbackController, haptics)
-  HEARTS_PART(AchievementScreens, achievements)
+
+  HEARTS_PART(OrvekOfflinePluginsHelper, plugins)
+  HEARTS_PART(MainSceneUiManager, menu)
 };
 
 }  // namespace hearts

@@ -9,12 +9,7 @@ Item {
 
     required property var model
 
-    Art {
-        anchors.fill: parent
-        rasterSize: Qt.size(Math.max(width, height * 16 / 9), Math.max(height, width * 9 / 16))
-        fillMode: Image.PreserveAspectCrop
-        sprite: "Images/brand/room"
-    }
+    RoomBackdrop {}
 
     Art {
         anchors.centerIn: logo

@@ -1,0 +1,48 @@
+// A reward button of the main menu: a picture standing on a plaque with its name.
+import QtQuick
+import Hearts.Platform
+import Hearts.Ui
+
+BaseButton {
+    id: root
+
+    property string sprite
+    property QtObject tone: Theme.wood
+    // Active while a reward waits behind the button.
+    property var dot: null
+
+    implicitWidth: 204
+    implicitHeight: 132
+
+    Bevel {
+        anchors.bottom: parent.bottom
+        width: root.width
+        height: 92
+        tone: root.tone
+        down: root.down
+
+        Art {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -48
+            width: 96
+            height: 96
+            sprite: root.sprite
+        }
+
+        GameText {
+            x: Theme.gapSmall
+            y: 42
+            width: parent.width - 2 * x
+            height: 34
+            key: root.key
+            size: 25
+            tint: root.tone.text
+            outline: root.tone.textOutline
+        }
+
+        NotificationDot {
+            model: root.dot
+            visible: root.dot?.active ?? false
+        }
+    }
+}

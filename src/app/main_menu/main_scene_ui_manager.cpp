@@ -1,0 +1,131 @@
+#include "app/main_menu/main_scene_ui_manager.h"
+
+#include "app/main_menu/orvek_offline_plugins_helper.h"
+#include "economy/profile/profile.h"
+#include "foundation/remote_config/remote_config_helper.h"
+#include "foundation/reports/print_log.h"
+#include "foundation/reports/reports_log.h"
+#include "foundation/state/orvek_constants.h"
+#include "platform/storage/preferences.h"
+#include "rewards/achievements/achievements.h"
+#include "ui/audio/main_audio_manager.h"
+#include "ui/messages/message_panels_handler.h"
+
+namespace hearts {
+namespace {
+
+bool& RewardPopupShownForSession() {
+  struct State {
+    bool shown = false;
+  };
+  return PerRun<State>().shown;
+}
+
+}  // namespace
+
+void MainSceneUiManager::OnStarted() {
+  ReportsLog::AnalyticsLog("GO_TO_HOME");
+  OrvekConstants::CurrentScene() = OrvekConstants::SceneNames::MAIN_SCENE;
+  if (auto* audio = MainAudioManager::GetInstance()) audio->TryPlayMusic();
+
+  _profilePanelBtn.OnClick.Listen(*this, [this] { ShowProfilePanel(); });
+  _settingPanelBtn.OnClick.Listen(*this, [this] { ShowSettingPanel(); });
+  BtnDailyRewards.OnClick.Listen(*this, [this] { ShowDailyRewardPanel(); });
+  BtnSpinWheel.OnClick.Listen(*this, [this] { ShowSpinWheelPanel(); });
+  FreeRewardOpenButton.OnClick.Listen(*this, [this] { ShowPanelFreeRewards(); });
+  AchievementOpenButton.OnClick.Listen(*this, [this] { ShowAchievementsPanel(); });
+  ActionLevelUpComplete.Listen(*this, [this] { ShowRatePanelAutomatically(); });
+
+  if (auto* plugins = OrvekOfflinePluginsHelper::GetInstance()) plugins->GiveFirstTimeLogin();
+  DisplayLevelUpIfPossible();
+  InitializeFCM();
+}
+
+void MainSceneUiManager::DisplayLevelUpIfPossible() {
+  if (!OrvekConstants::LevelUpRewardsCompensated()) {
+    GiveLevelUpRewardsCompensation();
+  } else if (Profile::GetPlayerTotalStats(EPlayerStats::level) > OrvekConstants::LastLevel()) {
+    PrintLog::Log("Display Level Up");
+  } else {
+    ActionLevelUpComplete.Raise();
+    PopUpForRewardCollection();
+  }
+}
+
+void MainSceneUiManager::GiveLevelUpRewardsCompensation() {
+  const Preferences::Transaction together;
+  const std::int64_t level = Profile::GetPlayerTotalStats(EPlayerStats::level);
+  if (level >= 2) {
+    OrvekConstants::SetLastLevel(level);
+  }
+  OrvekConstants::SetLevelUpRewardsCompensated(true);
+}
+
+void MainSceneUiManager::ShowRatePanelAutomatically() { ActionRatePanelDisplayed.Raise(); }
+
+void MainSceneUiManager::InitializeFCM() {
+  if (Profile::GetPlayerStats(EPlayerStats::games_started) <= 0) return;
+}
+
+void MainSceneUiManager::PopUpForRewardCollection() {
+  const std::optional<RewardPopupData> data = RemoteConfigHelper::Values().RewardPopUpPriority;
+  if (!data || RewardPopupShownForSession()) return;
+  RewardPopupShownForSession() = data->per_session;
+
+  const QString& key = OrvekConstants::Key::KEY_LAST_POP_UP_VALUE;
+  const int count = static_cast<int>(data->priority_array.size());
+  const int last = Preferences::GetInt(key, -1);
+  const bool resumes = data->cycle_priority && last >= 0 && last < count - 1;
+  for (int position = resumes ? last + 1 : 0; position < count; ++position) {
+    Preferences::SetInt(key, position);
+    if (ShowIfRewardWaits(static_cast<RewardPopup>(data->priority_array[position]))) return;
+  }
+}
+
+bool MainSceneUiManager::ShowIfRewardWaits(RewardPopup kind) {
+  switch (kind) {
+    case RewardPopup::dailyReward:
+      return false;
+    case RewardPopup::freeSpin:
+      return false;
+    case RewardPopup::achievement:
+      if (!Achievements::HasClaimable()) return false;
+      ShowAchievementsPanel();
+      return true;
+    case RewardPopup::freeReward:
+      return false;
+  }
+  return false;
+}
+
+void MainSceneUiManager::ShowTutorialForRewardCollection() {
+  if (!OrvekConstants::CanShowTutorialForRewardCollection()) return;
+  RewardPopupShownForSession() = true;
+  InformativePanelMessage tutorial;
+  tutorial.title = Tr("Your reward");
+  tutorial.message = Tr("A red dot on a button means that a reward is waiting there.");
+  tutorial.image = "Images/icons/gift";
+  tutorial.DontShowNeutralBtn = false;
+  tutorial.neutralAction = [] { OrvekConstants::SetCanShowTutorialForRewardCollection(false); };
+  ShowMessage(tutorial);
+}
+
+void MainSceneUiManager::ShowProfilePanel() {}
+
+void MainSceneUiManager::ShowSettingPanel() {}
+
+void MainSceneUiManager::ShowAvatarPanel() {}
+
+void MainSceneUiManager::ShowOSPanel() {}
+
+void MainSceneUiManager::ShowAboutUsPanel() {}
+
+void MainSceneUiManager::ShowLanguagePanel() {}
+
+void MainSceneUiManager::ShowDailyRewardPanel() {}
+
+void MainSceneUiManager::ShowSpinWheelPanel() {}
+
+void MainSceneUiManager::ShowPanelFreeRewards() {}
+
+}  // namespace hearts

@@ -1,0 +1,66 @@
+// Drives the main menu: opens its panels, and runs the chain of pop-ups with which it starts.
+#pragma once
+
+#include "economy/wallet/currency_ui.h"
+#include "platform/scene/elements.h"
+#include "platform/scene/singleton.h"
+#include "rewards/achievements/achievement_screens.h"
+
+namespace hearts {
+
+class MainSceneUiManager : public Component, public Singleton<MainSceneUiManager> {
+  Q_OBJECT
+
+ public:
+  HEARTS_PART(CurrencyUI, CoinCounter, ECurrency::coin, /*openShopOnClick=*/true)
+  HEARTS_PART(CurrencyUI, GemCounter, ECurrency::gem, /*openShopOnClick=*/true)
+
+  HEARTS_PART(Button, _profilePanelBtn)
+  HEARTS_PART(Button, _settingPanelBtn)
+
+  HEARTS_PART(Button, BtnDailyRewards)
+  HEARTS_PART(Button, BtnSpinWheel)
+
+  HEARTS_PART(Button, ShopOpenButton)
+  HEARTS_PART(Button, FreeRewardOpenButton)
+
+  HEARTS_PART(Button, AchievementOpenButton)
+  HEARTS_PART(AchievementScreens, achievements)
+
+  // No level-up is left to collect.
+  Event<> ActionLevelUpComplete;
+  // After that: the rating prompt has been answered, or was not due.
+  Event<> ActionRatePanelDisplayed;
+
+  // Shows the compensation, or a level-up, or else the rating prompt and a reward pop-up.
+  void DisplayLevelUpIfPossible();
+  void ShowRatePanelAutomatically();
+  // Opens the first panel, in the remote order, at which a reward waits.
+  void PopUpForRewardCollection();
+  // Once for each install; it takes the place of this run's reward pop-ups.
+  void ShowTutorialForRewardCollection();
+  void InitializeFCM();
+
+  void ShowProfilePanel();
+  void ShowSettingPanel();
+  void ShowAvatarPanel();
+  void ShowOSPanel();
+  void ShowAboutUsPanel();
+  void ShowLanguagePanel();
+  void ShowDailyRewardPanel();
+  void ShowSpinWheelPanel();
+  void ShowPanelFreeRewards();
+  void ShowAchievementsPanel() { achievements.PanelAchievement.Open(); }
+  void ShowCompletedAchievementsPanel() { achievements.PanelCompletedAchievements.Open(); }
+
+ protected:
+  void OnStarted() override;
+
+ private:
+  enum class RewardPopup { dailyReward = 1, freeSpin, achievement, freeReward };
+
+  void GiveLevelUpRewardsCompensation();
+  bool ShowIfRewardWaits(RewardPopup kind);
+};
+
+}  // namespace hearts

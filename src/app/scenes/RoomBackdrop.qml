@@ -1,0 +1,10 @@
+// The card room, filling its parent.
+import QtQuick
+import Hearts.Platform
+
+Art {
+    anchors.fill: parent
+    rasterSize: Qt.size(Math.max(width, height * 16 / 9), Math.max(height, width * 9 / 16))
+    fillMode: Image.PreserveAspectCrop
+    sprite: "Images/brand/room"
+}
