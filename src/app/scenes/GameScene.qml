@@ -1,11 +1,17 @@
 import QtQuick
 import Hearts.Economy
+import Hearts.Table
 import Hearts.Ui
 
 Item {
     id: root
 
     required property var scene
+
+    CardTableView {
+        anchors.fill: parent
+        model: root.scene.table
+    }
 
     RewardCollectorView {
         model: root.scene.rewardCollector

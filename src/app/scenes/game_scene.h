@@ -4,6 +4,7 @@
 #include "app/transition/scene_changer.h"
 #include "economy/collection/reward_collecting_script.h"
 #include "platform/scene/stage.h"
+#include "table/card_table.h"
 #include "ui/audio/main_audio_manager.h"
 #include "ui/haptics/haptic_feedback_controller.h"
 #include "ui/messages/scene_overlays.h"
@@ -22,6 +23,8 @@ class GameScene : public Scene {
 
   HEARTS_PART(MainAudioManager, audio)
   HEARTS_PART(HapticFeedbackController, haptics)
+
+  HEARTS_PART(CardTable, table)
 };
 
 }  // namespace hearts

@@ -14,7 +14,7 @@ class Card : public Element {
   Q_OBJECT
 
  public:
-  static constexpr QSizeF kSize{1.6, 2.3};
+  static constexpr QSizeF kSize{1.76, 2.53};
 
   explicit Card(CardValue value);
 

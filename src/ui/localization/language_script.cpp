@@ -28,6 +28,7 @@ std::optional<QString> LanguageScript::Find(const QString& key) const {
 QString LanguageScript::text(const QString& key, const QString& number) const {
   const auto translation = Find(key);
   QString shown = translation ? translation->section('~', 0, 0) : key;
+  shown.replace(" <br> ", "\n");
   if (number.isEmpty()) return shown;
   return shown.replace(shown.contains("{{number}}") ? "{{number}}" : "xx", number);
 }

@@ -1,0 +1,48 @@
+// The view of `ReDistributeCards`. It leaves the hand in plain sight.
+import QtQuick
+import Hearts.Platform
+import Hearts.Ui
+
+Rectangle {
+    id: root
+
+    required property var model
+
+    implicitWidth: 640
+    implicitHeight: 196
+    radius: Theme.radiusLarge
+    color: Qt.alpha(Theme.feltDeep, 0.9)
+    border.width: 3
+    border.color: Theme.goldMid
+
+    PuchukEffect { startScale: 0.7 }
+
+    GameText {
+        x: Theme.gapLarge
+        y: Theme.gap
+        width: root.width - 2 * x
+        key: "Play this hand?"
+        size: Theme.textHeading
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 80
+        spacing: Theme.gap
+
+        GameButton {
+            width: 316
+            horizontalPadding: Theme.gap
+            model: root.model._redistributionButton
+            label: root.model.RedistributionRemainCountText
+            tone: root.model._rewardAdIcon.active ? Theme.advertisement : Theme.secondary
+            sprite: root.model._rewardAdIcon.active ? "Images/icons/video" : "Images/icons/redeal"
+        }
+
+        GameButton {
+            width: 256
+            model: root.model.ContinueButton
+            key: "Continue"
+        }
+    }
+}

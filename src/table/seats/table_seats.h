@@ -1,0 +1,31 @@
+// What the table shows of a seat besides its name and points: the player's portrait, each total,
+// and whose turn it is.
+#pragma once
+
+#include "hearts/hearts_engine.h"
+
+namespace hearts {
+
+class TableSeats : public Component {
+  Q_OBJECT
+
+ public:
+  static constexpr Seat kNobody = -1;
+
+  explicit TableSeats(HeartsEngine& engine) : _engine(engine) {}
+
+  // The seat that is to act, whose card is on its way, or that takes the trick.
+  HEARTS_PROPERTY(int, activeSeat, ActiveSeat, kNobody)
+
+  void Refresh();
+
+ protected:
+  void OnStarted() override;
+
+ private:
+  Seat SeatInTurn() const;
+
+  HeartsEngine& _engine;
+};
+
+}  // namespace hearts

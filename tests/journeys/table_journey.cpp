@@ -1,0 +1,124 @@
+#include "journeys/table_journey.h"
+
+#include "foundation/scenes/orvek_util.h"
+
+namespace hearts {
+namespace {
+
+using SceneNames = OrvekConstants::SceneNames;
+
+// Until the fade has lifted from a new scene, or the fan has come to rest.
+constexpr double kSettleSeconds = 1.2;
+
+}  // namespace
+
+CardTable& TableJourney::Table() {
+  auto* table = Run::Current().Scenes().Find<CardTable>();
+  if (!table) throw ScreenError("There is no table");
+  return *table;
+}
+
+Card& TableJourney::LegalCard() {
+  const auto legal = std::ranges::find_if(
+      Hand(), [](const Card* card) { return Engine().Deck.CanCardBeTouched(*card); });
+  if (legal == Hand().end()) throw ScreenError("No card may be played");
+  return **legal;
+}
+
+void TableJourney::Await(const QString& what, const std::function<bool()>& done) {
+  constexpr double kStepSeconds = 0.5;
+  constexpr int kMaxSteps = 240;
+  for (int step = 0; step < kMaxSteps; ++step) {
+    if (WaitUntil(done, kStepSeconds)) return;
+    for (const char* dismiss : {"AdClose", "RewardCollect"}) {
+      if (CanTap(dismiss)) Tap(dismiss);
+    }
+  }
+  throw ScreenError("Waited in vain for " + what);
+}
+
+void TableJourney::WaitForScene(const QString& name) {
+  // A scene that is being left may have the same name.
+  Frame();
+  Await(name, [&] { return SceneName() == name; });
+  Wait(kSettleSeconds);
+}
+
+void TableJourney::WaitFor(GamePhase phase) {
+  Await(QString("phase %1").arg(static_cast<int>(phase)),
+        [phase] { return Engine().Phase() == phase; });
+}
+
+void TableJourney::EnterTable(int stake, int gemFee) {
+  OrvekConstants::CoinsPerPoint() = stake;
+  OrvekConstants::GemsPerGame() = gemFee;
+  OrvekUtil::LoadGameScene(GameActionsEnum::game_start);
+  WaitForScene(SceneNames::GAME_SCENE);
+}
+
+void TableJourney::SitDown(int stake) {
+  StartToMenu();
+  EnterTable(stake);
+  if (stake > 0) TapWhenReady("BtnStart");
+  Await("the deal", [] {
+    return !Table().entry.PanelEntryOptions.IsActive() &&
+           Engine().Phase() == GamePhase::redealChoice;
+  });
+  Wait(kSettleSeconds);
+}
+
+void TableJourney::KillAndResume() {
+  Launch();
+  WaitForScene(SceneNames::GAME_SCENE);
+  Await("the saved game", [] { return Engine().Phase() != GamePhase::loading; });
+}
+
+void TableJourney::PickThreeCards() {
+  for (std::size_t slot = 0; slot < kCardsInPass; ++slot) TapWhenReady(Hand()[slot]->objectName());
+}
+
+void TableJourney::KeepHandAndPass() {
+  WaitFor(GamePhase::redealChoice);
+  TapWhenReady("ContinueButton");
+  if (Engine().Phase() != GamePhase::passChoice) return;
+  PickThreeCards();
+  TapWhenReady("passBtn");
+}
+
+void TableJourney::DragUp(const Card& card) {
+  Drag(card.objectName(), {0, -DefaultSize().height() / 4});
+}
+
+void TableJourney::PlayLegalCard() {
+  WaitFor(GamePhase::humanTurn);
+  const Card& card = LegalCard();
+  Await("a free card", [&] { return CanTap(card.objectName()); });
+  if (Table().touch.TouchToThrow) {
+    Tap(card.objectName());
+  } else {
+    DragUp(card);
+  }
+  if (Engine().Seats.Human().ThrownCard != &card) {
+    throw ScreenError(card.objectName() + " was not thrown");
+  }
+}
+
+void TableJourney::PlayRound() {
+  const auto isOver = [] {
+    return Engine().Phase() == GamePhase::betweenRounds || Engine().Phase() == GamePhase::gameOver;
+  };
+  if (!Engine().Game.ContinueButtonOfReDistributePressed) KeepHandAndPass();
+  while (true) {
+    Await("a turn", [&] { return isOver() || Engine().Phase() == GamePhase::humanTurn; });
+    if (isOver()) return;
+    PlayLegalCard();
+  }
+}
+
+void TableJourney::PlayGame() {
+  for (PlayRound(); Engine().Phase() != GamePhase::gameOver; PlayRound()) {
+    TapWhenReady("ContinueToNextRound");
+  }
+}
+
+}  // namespace hearts
