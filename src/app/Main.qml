@@ -1,5 +1,6 @@
 // The window's content: the scene, and above it whatever outlives scenes.
 import QtQuick
+import Hearts.Ads
 import Hearts.Platform
 import Hearts.Rewards
 import Hearts.Ui
@@ -23,5 +24,9 @@ GameCanvas {
 
     SceneChangerView {
         model: root.app.sceneChanger
+    }
+
+    AdServicesView {
+        model: root.app.ads
     }
 }

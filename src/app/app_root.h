@@ -1,6 +1,7 @@
 // The components that live for the whole run, in the order in which they start.
 #pragma once
 
+#include "ads/ad_services.h"
 #include "app/pages/page_viewer.h"
 #include "app/startup/orvek_plugins_manager.h"
 #include "app/startup/storage_failure_notice.h"
@@ -34,6 +35,7 @@ class AppRoot : public Component {
   HEARTS_PART(RewardsDataHandler, rewardsData)
   HEARTS_PART(AchievementDataHandler, achievementFeed)
   HEARTS_PART(NotificationDisplayer, achievementNotifications)
+  HEARTS_PART(AdServices, ads)
   // Last, so that all the others hear its first parse.
   HEARTS_PART(RemoteConfigHelper, remoteConfig)
 };

@@ -63,6 +63,12 @@ void SetNetwork(const QString& word) {
   Device::Get().OverrideReachability(word == "on");
 }
 
+void SetAds(Driver& driver, const QString& word) {
+  const auto mode = ParseAdsMode(word);
+  if (!mode) throw ScreenError("unknown advertising mode '" + word + "'");
+  driver.SetAdsMode(*mode);
+}
+
 void Perform(Driver& driver, const QString& name, const Arguments& words, JsonValue& answer) {
   struct Command {
     qsizetype argumentCount;
@@ -81,6 +87,7 @@ void Perform(Driver& driver, const QString& name, const Arguments& words, JsonVa
       {"back", {0, [&] { driver.Back(); }}},
       {"away", {1, [&] { driver.Away(Number(words[0], 0)); }}},
       {"network", {1, [&] { SetNetwork(words[0]); }}},
+      {"ads", {1, [&] { SetAds(driver, words[0]); }}},
       {"shot", {1, [&] { driver.SaveShot(words[0]); }}},
   };
 

@@ -12,6 +12,8 @@ void Driver::Launch() {
   Kill();
   clock = ManualClock(clock.LocalNow());
   _app.emplace(options, clock);
+  _ads = &ScriptedAds::Install();
+  _ads->mode = _adsMode;
   SetWindow(_app->OpenWindow(_size));
   Frame();
 }
@@ -24,6 +26,11 @@ void Driver::Kill() {
 void Driver::Quit() {
   SetWindow(nullptr);
   _app.reset();
+}
+
+void Driver::SetAdsMode(AdsMode mode) {
+  _adsMode = mode;
+  if (_app) _ads->mode = mode;
 }
 
 QString Driver::SceneName() const { return Run::Current().Scenes().SceneName(); }

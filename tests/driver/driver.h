@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "support/screen.h"
+#include "support/scripted_ads.h"
 
 namespace hearts {
 
@@ -22,11 +23,18 @@ class Driver : public Screen {
 
   QString SceneName() const;
 
+  // How the advertising service behaves from now on, in later launches too.
+  void SetAdsMode(AdsMode mode);
+  // Only while the app runs.
+  ScriptedAds& Ads() { return *_ads; }
+
   RunOptions options;
 
  private:
   QSize _size;
   std::optional<App> _app;
+  AdsMode _adsMode = AdsMode::fill;
+  ScriptedAds* _ads = nullptr;
 };
 
 }  // namespace hearts

@@ -1,7 +1,9 @@
 #include "ads/consent/local_consent.h"
 
 #include "platform/core/link.h"
+#include "platform/services/device.h"
 #include "platform/storage/preferences.h"
+#include "ui/localization/localization_manager.h"
 
 namespace hearts {
 namespace {
@@ -56,11 +58,13 @@ void LocalConsent::Reset() {
 void LocalConsent::ShowForm(Owner& owner, Callback dismissed) {
   QString choice;
   if (Preferences::HasKey(kKeyPersonalised)) {
-    choice = Preferences::GetFlag(kKeyPersonalised) ? "Personalised ads are on."
-                                                    : "Personalised ads are off.";
+    choice = Preferences::GetFlag(kKeyPersonalised) ? TextKey("Personalised ads are on.")
+                                                    : TextKey("Personalised ads are off.");
   }
   ConsentPanel.SetCurrentChoice(choice);
   ConsentPanel.SetActive(true);
+  // Only an answer closes the form.
+  Device::Get().OnBackKeyCaptured.Listen(ConsentPanel.WhileEnabled(), [] {});
   _onDismissed.Listen(owner, [&owner, dismissed] { AnswerNextFrame(owner, dismissed); });
 }
 

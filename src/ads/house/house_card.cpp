@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "platform/services/device.h"
 #include "platform/storage/preferences.h"
+#include "ui/localization/localization_manager.h"
 
 namespace hearts {
 namespace {
@@ -13,30 +15,39 @@ constexpr double kPlainSeconds = 3;
 constexpr double kRewardedSeconds = 5;
 
 struct HouseTip {
-  const char* title;
-  const char* text;
-  // Rank and suit of each card, as in "Qs" for the queen of spades. The tip is about the middle one.
+  QString title;
+  QString text;
+  // Rank and suit of each card, as in "Qs" for the queen of spades. The tip is about the middle
+  // one.
   std::array<std::string_view, 5> cards;
 };
 
-constexpr std::array kTips{
-    HouseTip{"Guard the queen",
-             "The queen of spades costs 13 points. Keep her only with plenty of low spades to hide behind.",
+const std::array kTips{
+    HouseTip{TextKey("Guard the queen"),
+             TextKey("The queen of spades costs 13 points. Keep her only with plenty of low spades "
+                     "to hide behind."),
              {"3s", "5s", "Qs", "7s", "9s"}},
-    HouseTip{"Empty a suit",
-             "Pass away a short suit. When it is led, you are free to throw your worst card.",
-             {"4s", "8s", "Kd", "3h", "6h"}},
-    HouseTip{"Duck under",
-             "Play your highest card that still loses the trick, and save the low ones for later.",
-             {"2c", "5c", "9c", "Kc", "Ac"}},
-    HouseTip{"Smoke her out",
-             "No high spades in your hand? Keep leading spades until someone has to play the queen.",
+    HouseTip{
+        TextKey("Empty a suit"),
+        TextKey("Pass away a short suit. When it is led, you are free to throw your worst card."),
+        {"4s", "8s", "Kd", "3h", "6h"}},
+    HouseTip{
+        TextKey("Duck under"),
+        TextKey(
+            "Play your highest card that still loses the trick, and save the low ones for later."),
+        {"2c", "5c", "9c", "Kc", "Ac"}},
+    HouseTip{TextKey("Smoke her out"),
+             TextKey("No high spades in your hand? Keep leading spades until someone has to play "
+                     "the queen."),
              {"2s", "4s", "Js", "8s", "Ts"}},
-    HouseTip{"Shoot the moon",
-             "Take every heart and the queen of spades: you score 0 and everyone else scores 26.",
-             {"Jh", "Qh", "Ah", "Kh", "Qs"}},
-    HouseTip{"Keep a stopper",
-             "Hold on to one high heart. A single trick with points stops a rival from shooting the moon.",
+    HouseTip{
+        TextKey("Shoot the moon"),
+        TextKey(
+            "Take every heart and the queen of spades: you score 0 and everyone else scores 26."),
+        {"Jh", "Qh", "Ah", "Kh", "Qs"}},
+    HouseTip{TextKey("Keep a stopper"),
+             TextKey("Hold on to one high heart. A single trick with points stops a rival from "
+                     "shooting the moon."),
              {"2h", "4h", "Kh", "5d", "7c"}},
 };
 
@@ -44,7 +55,8 @@ constexpr std::array kTips{
 Sprite FaceOf(std::string_view card) {
   constexpr std::string_view kRanks = "A23456789TJQK";
   constexpr std::string_view kSuits = "shcd";
-  return QString("Images/cards/0/%1").arg(kSuits.find(card[1]) * kRanks.size() + kRanks.find(card[0]));
+  return QString("Images/cards/0/%1")
+      .arg(kSuits.find(card[1]) * kRanks.size() + kRanks.find(card[0]));
 }
 
 }  // namespace
@@ -61,11 +73,17 @@ void HouseCard::Open(bool rewarded) {
   AdClose.SetInteractable(rewarded);
   count(0);
   SetActive(true);
-  Tween(seconds, count).Eased(Ease::Linear).Unscaled().Then([this] { CountDownEnded(); }).Start(WhileEnabled());
+  Device::Get().OnBackKeyCaptured.Listen(WhileEnabled(), [this] { AdClose.Click(); });
+  Tween(seconds, count)
+      .Eased(Ease::Linear)
+      .Unscaled()
+      .Then([this] { CountDownEnded(); })
+      .Start(WhileEnabled());
 }
 
 void HouseCard::ShowNextTip() {
-  const std::size_t index = static_cast<std::size_t>(Preferences::GetInt(kKeyNextTip)) % kTips.size();
+  const std::size_t index =
+      static_cast<std::size_t>(Preferences::GetInt(kKeyNextTip)) % kTips.size();
   Preferences::SetInt(kKeyNextTip, static_cast<int>(index) + 1);
 
   const HouseTip& next = kTips.at(index);

@@ -3,13 +3,13 @@
 
 #include "ads/manager/app_focus_informer.h"
 #include "ads/rating/game_rating_manager.h"
+#include "foundation/remote_config/remote_config_helper.h"
 #include "foundation/scenes/orvek_util.h"
 #include "foundation/timers/task_time_out.h"
 #include "platform/core/link.h"
 #include "platform/core/time.h"
 #include "platform/services/consent_service.h"
 #include "platform/services/device.h"
-#include "foundation/remote_config/remote_config_helper.h"
 
 namespace hearts {
 namespace {
@@ -146,7 +146,7 @@ void AdsController::ShowLoadingPanel(double timeoutSeconds, AdTypeEnum adShowing
   // There is one time-out, so a rewarded attempt that loses it could never end.
   if (adShowing != AdTypeEnum::Rewarded && IsAwaitingRewardAd()) EndRewardAttempt(false);
   _adTypeShowing = adShowing;
-  //PANEL AdLoadingPanel.ShowLoadingPanel(true, "Loading Ads", true);
+  AdLoadingPanel.ShowLoadingPanel(true, "Loading Ads");
   TaskTimeOut::NewTimeOut(*this, kLoadingPanelTimeOut, timeoutSeconds, {},
                           [this] { LoadingPanelTimeout(); });
 }
@@ -156,12 +156,8 @@ void AdsController::CancelAdsLoadingPanelTimer() { TaskTimeOut::Cancel(kLoadingP
 void AdsController::HideLoadingPanel() {
   // A late report about an earlier advertisement leaves the present wait alone.
   if (IsAwaitingRewardAd()) return;
-  //PANEL AdLoadingPanel.SetActive(false);
+  AdLoadingPanel.HideThePanel();
   CancelAdsLoadingPanelTimer();
-}
-
-void AdsController::InformNoInternet() {
-  //PANEL AdLoadingPanel.ShowNoInternetMessage(true);
 }
 
 void AdsController::LoadingPanelTimeout() {
@@ -171,7 +167,7 @@ void AdsController::LoadingPanelTimeout() {
 
   ResetFullAdsShowingFlag();
   if (forgiven) {
-    //PANEL AdLoadingPanel.SetActive(false);
+    AdLoadingPanel.HideThePanel();
   } else {
     InformNoInternet();
   }
@@ -183,7 +179,9 @@ void AdsController::LoadingPanelTimeout() {
   }
 }
 
-bool AdsController::ShouldAskForRating() { return GameRatingManager::Instance().ShouldAskForRating(); }
+bool AdsController::ShouldAskForRating() {
+  return GameRatingManager::Instance().ShouldAskForRating();
+}
 
 bool AdsController::MustShowConsentPanel() {
   const ConsentService* consent = Link<ConsentService>::Get();

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "ads/manager/ad_loading_cover.h"
 #include "ads/manager/ad_rules.h"
 #include "ads/network/ad_network_interface.h"
 #include "foundation/scenes/advertising.h"
@@ -23,9 +24,11 @@ class AdsController : public Component, public Advertising, public Singleton<Ads
   Q_OBJECT
 
  public:
+  HEARTS_HIDDEN_PART(AdLoadingCover, AdLoadingPanel)
   HEARTS_HIDDEN_PART(Element, RecBannerPanel)
   HEARTS_EXPOSE(RecBannerPanelCloseButton)
-  ButtonAdvance& RecBannerPanelCloseButton = Named("RecBannerPanelCloseButton", RecBannerPanel.Add<ButtonAdvance>());
+  ButtonAdvance& RecBannerPanelCloseButton =
+      Named("RecBannerPanelCloseButton", RecBannerPanel.Add<ButtonAdvance>());
 
   // The opened, closed and rewarded results are those of `Advertising`.
   static Event<QString>& OnInterstitialAdFailedToLoad();
@@ -160,7 +163,7 @@ class AdsController : public Component, public Advertising, public Singleton<Ads
 
   void HideLoadingPanel();
   void LoadingPanelTimeout();
-  void InformNoInternet();
+  void InformNoInternet() { AdLoadingPanel.ShowNoInternetMessage(true); }
 
   void ListenToAppOpenAds(AdNetworkInterface& network);
   void AppReturned();

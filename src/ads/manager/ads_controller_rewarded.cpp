@@ -1,11 +1,12 @@
 // The manager's rewarded advertisements. Whatever the network does or fails to do, an attempt ends
 // with exactly one result.
 #include "ads/manager/ads_controller.h"
+#include "economy/collection/reward_collecting_script.h"
 #include "economy/wallet/currency.h"
 #include "foundation/reports/analytics_data.h"
-#include "foundation/text/date_and_time_helper.h"
 #include "foundation/reports/print_log.h"
 #include "foundation/reports/reports_log.h"
+#include "foundation/text/date_and_time_helper.h"
 #include "foundation/timers/task_time_out.h"
 #include "platform/core/time.h"
 #include "platform/services/device.h"
@@ -25,8 +26,11 @@ QString NameOf(RewardAdTypeEnum type) {
 }
 
 void PayAutomaticReward(ECurrency currency, int amount) {
-  //COLLECT
-  Currency::IncreaseCurrency(currency, amount);
+  if (auto* collector = RewardCollectingScript::GetInstance()) {
+    collector->CollectCurrency(amount, currency);
+  } else {
+    Currency::IncreaseCurrency(currency, amount);
+  }
 }
 
 }  // namespace

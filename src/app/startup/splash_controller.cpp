@@ -1,5 +1,7 @@
 #include "app/startup/splash_controller.h"
 
+#include "ads/consent/eu_validator.h"
+#include "ads/consent/google_admob_consent_handler.h"
 #include "foundation/plugins/orvek_offline_plugins.h"
 #include "foundation/privacy/privacy_policy.h"
 #include "foundation/reports/print_log.h"
@@ -49,7 +51,14 @@ void SplashController::OnStarted() {
   OpenPrivacyPolicyUrlButton.OnClick.Listen(*this, OpenPrivacyPolicyUrl);
 }
 
-void SplashController::IOSATTConsentObtained() { StartSceneLoading(); }
+void SplashController::IOSATTConsentObtained() {
+  GoogleAdmobConsentHandler::OnConsentCompleted().Listen(*this, [this] { StartSceneLoading(); });
+  if (auto* consent = GoogleAdmobConsentHandler::GetInstance()) {
+    consent->RequestConsent(/*isUnderAge=*/false);
+  } else {
+    StartSceneLoading();
+  }
+}
 
 void SplashController::StartSceneLoading() {
   if (PrivacyPolicy::IsPrivacyPolicyAccepted()) {
@@ -79,7 +88,10 @@ void SplashController::OpenPrivacyPolicyUrl() {
   Device::Get().OpenPage(OrvekConstants::Url::PRIVACY_POLICY_URL());
 }
 
-void SplashController::StartLoadingMainScene() { CallNextFrame(ChangeScene); }
+void SplashController::StartLoadingMainScene() {
+  if (auto* validator = EUValidator::GetInstance()) validator->StartActions();
+  CallNextFrame(ChangeScene);
+}
 
 void SplashController::ChangeScene() {
   DiscardGameOfEarlierBuild();

@@ -32,6 +32,10 @@ class Device {
   bool IsFocused() const;
   void SetFocused(bool focused);
 
+  void PressBackKey() const {
+    (OnBackKeyCaptured.HasListeners() ? OnBackKeyCaptured : OnBackKey).Raise();
+  }
+
   PlatformKind platform;
   QString appVersion;
   QString packageIdentifier = "games.hearts";
@@ -42,6 +46,8 @@ class Device {
 
   Event<bool> OnFocusChanged;
   Event<> OnBackKey;
+  // For what covers every scene: while this has listeners, they alone hear the back key.
+  Event<> OnBackKeyCaptured;
   // In canvas units.
   Event<QPointF> OnPointerDown;
   Event<QString> OnPackagedPageRequested;

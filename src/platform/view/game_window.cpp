@@ -34,7 +34,7 @@ bool GameWindow::event(QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
-      if (!key->isAutoRepeat()) Device::Get().OnBackKey.Raise();
+      if (!key->isAutoRepeat()) Device::Get().PressBackKey();
       return true;
     }
   }

@@ -82,4 +82,5 @@ QtObject {
     readonly property int layerEffects: 1000000
     readonly property int layerLoading: 2000000
     readonly property int layerToasts: 3000000
+    readonly property int layerOutsideServices: 9000000
 }
