@@ -49,11 +49,11 @@ Rectangle {
                     // From the middle card, which the tip is about.
                     readonly property int step: index - 2
 
-                    x: (fan.width - width) / 2 + step * 82
+                    x: (fan.width - width) / 2 + step * 74
                     y: step === 0 ? 30 : 130 + step * step * 7
                     width: 176
                     height: 253
-                    rotation: step * 11
+                    rotation: step * 9
                     transformOrigin: Item.Bottom
                     antialiasing: true
                     sprite: modelData

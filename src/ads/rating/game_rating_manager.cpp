@@ -127,7 +127,8 @@ void GameRatingManager::ResetRatingSystem() {
 }
 
 double GameRatingManager::GetPlayTimeMinutes() const {
-  return (Time::RealSeconds() - Preferences::GetFloat(kKeyGameOpenTime)) / 60;
+  // The stored float can round to just after the present.
+  return std::max(0.0, Time::RealSeconds() - Preferences::GetFloat(kKeyGameOpenTime)) / 60;
 }
 
 void GameRatingManager::SetGameOpenTime() {
