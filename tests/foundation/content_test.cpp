@@ -1,5 +1,3 @@
-#include <QBuffer>
-#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QImage>
 
@@ -9,7 +7,7 @@
 #include "platform/core/link.h"
 #include "platform/services/built_in_content.h"
 #include "platform/storage/data_folder.h"
-#include "support/loopback_server.h"
+#include "support/published_content.h"
 #include "support/test_run.h"
 
 namespace hearts {
@@ -18,20 +16,8 @@ namespace {
 using testing::ElementsAre;
 using Manner = LoopbackServer::Answer::Manner;
 
-const QByteArray kOslo = R"({"CitList":[{"name":"Oslo","picture":"tables/oslo.png"}]})";
-
-QByteArray Png(int side, QColor color = Qt::red) {
-  QImage image(side, side, QImage::Format_RGB32);
-  image.fill(color);
-  QBuffer buffer;
-  image.save(&buffer, "png");
-  return buffer.data();
-}
-
-class Content : public RunTest {
+class Content : public RunTest, public PublishedContent {
  protected:
-  using Files = std::vector<std::pair<QString, QByteArray>>;
-
   Content() { Start(); }
 
   void Start() {
@@ -42,25 +28,6 @@ class Content : public RunTest {
   void StartOnServer() {
     options.configuration.contentUrl = server.Url("/hearts");
     Start();
-  }
-
-  void Serve(const QString& name, const LoopbackServer::Answer& answer) {
-    server.Serve("/hearts/" + name.toUtf8(), answer);
-  }
-
-  void Publish(const QString& key, const Files& files, const QString& label = {}) {
-    std::erase_if(manifest.items, [&key](const ContentEntry& old) { return old.key == key; });
-    ContentEntry& entry = manifest.items.emplace_back(ContentEntry{key, {label}, {}});
-    for (const auto& [name, bytes] : files) {
-      const QByteArray sum = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-      entry.files.push_back({name, bytes.size(), sum});
-      Serve(name, {bytes});
-    }
-    Serve("manifest.json", {Json::Text(manifest).toUtf8()});
-  }
-
-  void PublishOslo(const QByteArray& picture = Png(8)) {
-    Publish("cities", {{"cities.json", kOslo}, {"tables/oslo.png", picture}});
   }
 
   // Starts a load whose callbacks write to `outcomes`.
@@ -90,8 +57,6 @@ class Content : public RunTest {
     return QDir(Run::Current().Folder().PathOf("content")).entryList(QDir::Files);
   }
 
-  LoopbackServer server;
-  ContentManifest manifest;
   QStringList outcomes;
 };
 

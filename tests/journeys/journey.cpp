@@ -1,6 +1,7 @@
 #include "journeys/journey.h"
 
 #include "foundation/state/orvek_constants.h"
+#include "table/cities/scroll_list_helper.h"
 #include "ui/panels/scene_panels_manager.h"
 
 namespace hearts {
@@ -44,6 +45,26 @@ void Journey::ClearPopUps() {
     return false;
   });
   if (!cleared) throw ScreenError("Something stays open over the menu");
+}
+
+void Journey::CentreTable(int index) {
+  // Long enough for the list's own move after the welcome, too.
+  Wait(2);
+  const auto& list = *Run::Current().Scenes().Find<ScrollListHelper>();
+  for (int step = 0; step < list.Cards.Count() && list.GetNearestItem() != index; ++step) {
+    const int nearest = list.GetNearestItem();
+    Tap(list.Item(nearest + (index > nearest ? 1 : -1)).objectName());
+    Wait(0.5);
+  }
+}
+
+void Journey::EnterTable(int index) {
+  CentreTable(index);
+  Tap("City_" + QString::number(index));
+  if (!WaitUntil([this] { return SceneName() == SceneNames::GAME_SCENE; }, 10)) {
+    throw ScreenError("The table did not open");
+  }
+  Wait(kArrivalSeconds);
 }
 
 void Journey::AnswerGatesUntil(const std::function<bool()>& arrived) {

@@ -24,6 +24,10 @@ class Journey : public testing::Test, private QTemporaryDir, public Driver {
   void StartToMenuPopUps();
   // Collects the rewards that are put before the player, and closes every other panel.
   void ClearPopUps();
+  // From the menu: centres the card, taps it, and arrives in the game scene. Card 0 is free.
+  void EnterTable(int index);
+  // Brings the card to the middle of the list.
+  void CentreTable(int index);
   void StartToPrivacyPanel();
   // After `Launch`: the same, until the app leaves the splash scene.
   void PassTheGates();

@@ -1,23 +1,54 @@
-// The main menu without its panels: the player and the wallet above, the reward buttons below.
+// The main menu without its panels: the player and the wallet above, the tables in the middle, the
+// reward buttons below.
 import QtQuick
 import Hearts.Economy
 import Hearts.Platform
+import Hearts.Table
 import Hearts.Ui
 
 Item {
     id: root
 
     required property var model
+    required property var cities
+    readonly property var fit: model.fitter.Fit(
+        Qt.size(bottomRow.width, safeArea.height - Theme.gap), topBar.height, [logo.height, tables.height],
+        [daily.width, daily.width, daily.width, daily.width], Qt.size(daily.width, daily.height),
+        model.fitter.dailyRewardWaits)
 
     RoomBackdrop {}
 
+    // Only a tall screen has room for it.
+    Art {
+        id: logo
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: safeArea.y + root.fit.centres[0] - height / 2
+        width: 640
+        height: root.height < 860 ? 0 : Math.min(root.height - 750, 280)
+        scale: 0.88 * root.fit.scale
+        transformOrigin: Item.Top
+        sprite: "Images/brand/logo"
+    }
+
+    CityListView {
+        id: tables
+
+        y: safeArea.y + root.fit.centres[1] - height / 2
+        width: parent.width
+        scale: root.fit.scale
+        model: root.cities.CitiesEntryScrollView
+    }
+
     SafeAreaContainer {
+        id: safeArea
+
         Item {
             id: topBar
 
             x: Theme.gapLarge
             width: parent.width - 2 * x
-            height: 124
+            height: 116
 
             BaseButton {
                 anchors.verticalCenter: parent.verticalCenter
@@ -25,6 +56,11 @@ Item {
                 height: 104
                 model: root.model._profilePanelBtn
                 key: "Profile"
+
+                PlayerCardView {
+                    anchors.fill: parent
+                    model: root.model.player
+                }
             }
 
             Row {
@@ -76,6 +112,8 @@ Item {
                 id: daily
 
                 anchors.horizontalCenter: parent.horizontalCenter
+                y: root.fit.flexibleTop - bottomRow.y
+                tone: root.model.fitter.dailyRewardWaits ? Theme.golden : Theme.wood
                 model: root.model.BtnDailyRewards
                 key: "Daily Rewards"
                 sprite: "Images/icons/daily"
@@ -99,5 +137,9 @@ Item {
                 }
             }
         }
+    }
+
+    InputBlocker {
+        View.of: root.cities._clickBlockPanel
     }
 }

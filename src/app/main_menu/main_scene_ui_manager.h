@@ -1,6 +1,8 @@
 // Drives the main menu: opens its panels, and runs the chain of pop-ups with which it starts.
 #pragma once
 
+#include "app/main_menu/manage_the_items_on_screen.h"
+#include "economy/profile/profile_views.h"
 #include "economy/wallet/currency_ui.h"
 #include "platform/scene/elements.h"
 #include "platform/scene/singleton.h"
@@ -12,6 +14,8 @@ class MainSceneUiManager : public Component, public Singleton<MainSceneUiManager
   Q_OBJECT
 
  public:
+  HEARTS_PART(ManageTheItemsOnScreen, fitter)
+  HEARTS_PART(PlayerCard, player)
   HEARTS_PART(CurrencyUI, CoinCounter, ECurrency::coin, /*openShopOnClick=*/true)
   HEARTS_PART(CurrencyUI, GemCounter, ECurrency::gem, /*openShopOnClick=*/true)
 

@@ -11,6 +11,7 @@ Item {
     MainMenuView {
         anchors.fill: parent
         model: root.scene.menu
+        cities: root.scene.cities
     }
 
     RewardCollectorView {

@@ -7,6 +7,7 @@
 #include "economy/collection/reward_collecting_script.h"
 #include "economy/rewards/rewards_data_handler.h"
 #include "platform/scene/stage.h"
+#include "table/cities/game_entry_city_handler.h"
 #include "ui/audio/main_audio_manager.h"
 #include "ui/haptics/haptic_feedback_controller.h"
 #include "ui/messages/scene_overlays.h"
@@ -17,7 +18,10 @@ class MainMenuScene : public Scene {
   Q_OBJECT
 
  public:
-  MainMenuScene() : Scene(QUrl("qrc:/Hearts/App/MainMenuScene.qml")) {}
+  MainMenuScene() : Scene(QUrl("qrc:/Hearts/App/MainMenuScene.qml")) {
+    menu.ActionRatePanelDisplayed.Listen(cities, [this] { cities.UnlockCitiesInTurn(); });
+    plugins.OnFirstCoinCollected.Listen(cities, [this](int) { cities.SnapToTheItem(); });
+  }
 
   HEARTS_PART(SceneOverlays, overlays)
   HEARTS_PART(RewardCollectingScript, rewardCollector)
@@ -28,6 +32,7 @@ class MainMenuScene : public Scene {
   HEARTS_PART(HapticFeedbackController, haptics)
 
   HEARTS_PART(OrvekOfflinePluginsHelper, plugins)
+  HEARTS_PART(GameEntryCityHandler, cities)
   HEARTS_PART(MainSceneUiManager, menu)
 };
 

@@ -11,9 +11,11 @@
 namespace hearts {
 namespace {
 
-int Prize() { return SaturatingMultiply(OrvekConstants::CoinsPerPoint(), 2); }
+int Prize() { return RankScoreHandler::PrizeFor(OrvekConstants::CoinsPerPoint()); }
 
 }  // namespace
+
+int RankScoreHandler::PrizeFor(int stake) { return SaturatingMultiply(stake, 2); }
 
 std::array<Seat, kSeatCount> RankScoreHandler::UpdateRank() {
   const PerSeat<int> totals = _engine.Sheet.Totals();

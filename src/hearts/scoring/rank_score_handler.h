@@ -11,6 +11,9 @@ class RankScoreHandler {
  public:
   explicit RankScoreHandler(HeartsEngine& engine) : _engine(engine) {}
 
+  // What the winner of a game is paid.
+  static int PrizeFor(int stake);
+
   // Gives every seat its `finalScore` and `Rank`, and returns the seats, winner first.
   std::array<Seat, kSeatCount> UpdateRank();
   // 1 to 4.
