@@ -3,11 +3,13 @@
 #include "economy/avatars/avatars.h"
 #include "economy/inventory/inventory.h"
 #include "economy/profile/profile.h"
+#include "economy/rewards/rewards_data_handler.h"
 #include "economy/wallet/currency.h"
 #include "foundation/content/addressable_orvek.h"
 #include "foundation/images/images.h"
 #include "platform/core/link.h"
 #include "rewards/achievements/achievements.h"
+#include "rewards/daily/daily_rewards.h"
 
 namespace hearts {
 
@@ -25,8 +27,13 @@ void OrvekPluginsManager::StartModules(const OrvekPluginOfflineConfig& config) {
   if (config.Achivement) Achievements::Init();
   if (config.Inventory) Inventory::Init(/*triggerUpdateEvents=*/true);
   if (config.Addressable) AddressableOrvek::Init();
+  if (config.DailyReward.Enable) DailyRewards::Init(/*triggerActions=*/true);
 }
 
-void OrvekPluginsManager::OnCreated() { Link<ModuleStarter>::Connect(*this, *this); }
+void OrvekPluginsManager::OnCreated() {
+  Link<ModuleStarter>::Connect(*this, *this);
+  RewardsDataHandler::OnDailyRewardsReceived().Listen(*this,
+                                                      DailyRewards::SetDailyRewardsWithStreak);
+}
 
 }  // namespace hearts

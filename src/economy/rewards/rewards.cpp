@@ -13,4 +13,11 @@ std::optional<ItemData> Rewards::GetItemDataOfIdentifier(const QString& identifi
                   .image = ImageData{CurrencyNames::GetCurrencyImageName(value, currency)}};
 }
 
+void Rewards::CompleteItems(std::vector<RewardData>& rewards) {
+  for (RewardData& reward : rewards) {
+    if (reward.item && !reward.item->identifier.isEmpty()) continue;
+    reward.item = GetItemDataOfIdentifier(reward.itemIdentifier, reward.amount);
+  }
+}
+
 }  // namespace hearts

@@ -9,6 +9,8 @@ struct Rewards {
   // Nothing unless the identifier is exactly "coin" or "gem".
   static std::optional<ItemData> GetItemDataOfIdentifier(const QString& identifier,
                                                          std::int64_t value);
+  // Gives each line that lacks an item the one of its identifier.
+  static void CompleteItems(std::vector<RewardData>& rewards);
 };
 
 }  // namespace hearts

@@ -27,11 +27,7 @@ struct Catalogue {
 using SavedEntry = std::optional<AchievementData>;
 
 AchievementData WithRewardItems(AchievementData entry) {
-  if (!entry.rewards) return entry;
-  for (RewardData& reward : *entry.rewards) {
-    if (reward.item && !reward.item->identifier.isEmpty()) continue;
-    reward.item = Rewards::GetItemDataOfIdentifier(reward.itemIdentifier, reward.amount);
-  }
+  if (entry.rewards) Rewards::CompleteItems(*entry.rewards);
   return entry;
 }
 
@@ -141,7 +137,8 @@ void AchievementsManager::AddAchievementDataOnce(AchievementData entry) {
 void AchievementsManager::RemoveAchievementData(const QString& achievementIdentifier) {
   Init(true);
   const AchievementEntries& entries = _achievementList.AchievementDataList;
-  const auto found = std::ranges::find(entries, achievementIdentifier, &AchievementData::Identifier);
+  const auto found =
+      std::ranges::find(entries, achievementIdentifier, &AchievementData::Identifier);
   if (achievementIdentifier.isEmpty() || found == entries.end()) return;
 
   _achievementList.Remove(AchievementEntry(*found));
