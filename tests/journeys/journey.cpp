@@ -38,7 +38,8 @@ void Journey::ClearPopUps() {
   const bool cleared = WaitUntil([this] {
     if (!ScenePanelsManager::GetInstance()->IsPanelOpen() && CanTap("_settingPanelBtn"))
       return true;
-    for (const char* answer : {"RewardCollect", "_closeButton", "ClosePanelBtn"}) {
+    for (const char* answer :
+         {"RewardCollect", "_closeButton", "ClosePanelBtn", "CloseLuckyWheelPanelBtn"}) {
       if (CanTap(answer)) Tap(answer);
     }
     Wait(0.3);

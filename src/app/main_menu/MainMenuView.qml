@@ -117,6 +117,7 @@ Item {
                 model: root.model.BtnDailyRewards
                 key: "Daily Rewards"
                 sprite: "Images/icons/daily"
+                dot: root.model.dailyDot.Indicator
             }
 
             Row {
@@ -127,6 +128,7 @@ Item {
                     model: root.model.BtnSpinWheel
                     key: "Spin Wheel"
                     sprite: "Images/icons/wheel"
+                    dot: root.model.spinDot.Indicator
                 }
 
                 MenuButton {

@@ -85,9 +85,13 @@ void MainSceneUiManager::PopUpForRewardCollection() {
 bool MainSceneUiManager::ShowIfRewardWaits(RewardPopup kind) {
   switch (kind) {
     case RewardPopup::dailyReward:
-      return false;
+      if (!DailyRewards::IsDailyRewardAvailable(/*includeMissedItems=*/false)) return false;
+      ShowDailyRewardPanel();
+      return true;
     case RewardPopup::freeSpin:
-      return false;
+      if (!PanelSpinWheel.HasFreeSpin()) return false;
+      ShowSpinWheelPanel();
+      return true;
     case RewardPopup::achievement:
       if (!Achievements::HasClaimable()) return false;
       ShowAchievementsPanel();
@@ -122,9 +126,9 @@ void MainSceneUiManager::ShowAboutUsPanel() {}
 
 void MainSceneUiManager::ShowLanguagePanel() {}
 
-void MainSceneUiManager::ShowDailyRewardPanel() {}
+void MainSceneUiManager::ShowDailyRewardPanel() { PanelDailyRewards.Open(); }
 
-void MainSceneUiManager::ShowSpinWheelPanel() {}
+void MainSceneUiManager::ShowSpinWheelPanel() { PanelSpinWheel.Open(); }
 
 void MainSceneUiManager::ShowPanelFreeRewards() {}
 

@@ -7,6 +7,9 @@
 #include "platform/scene/elements.h"
 #include "platform/scene/singleton.h"
 #include "rewards/achievements/achievement_screens.h"
+#include "rewards/daily/daily_reward_indicator.h"
+#include "rewards/daily/daily_reward_list_view_controller.h"
+#include "rewards/spin_wheel/spin_wheel_indicator.h"
 
 namespace hearts {
 
@@ -23,7 +26,11 @@ class MainSceneUiManager : public Component, public Singleton<MainSceneUiManager
   HEARTS_PART(Button, _settingPanelBtn)
 
   HEARTS_PART(Button, BtnDailyRewards)
+  HEARTS_HIDDEN_PART(DailyRewardsPanel, PanelDailyRewards)
+  HEARTS_PART(DailyRewardIndicator, dailyDot)
   HEARTS_PART(Button, BtnSpinWheel)
+  HEARTS_HIDDEN_PART(SpinManager, PanelSpinWheel)
+  HEARTS_PART(SpinWheelIndicator, spinDot, PanelSpinWheel)
 
   HEARTS_PART(Button, ShopOpenButton)
   HEARTS_PART(Button, FreeRewardOpenButton)

@@ -18,6 +18,14 @@ Item {
         model: root.scene.rewardCollector
     }
 
+    DailyRewardsView {
+        model: root.scene.menu.PanelDailyRewards
+    }
+
+    SpinWheelView {
+        model: root.scene.menu.PanelSpinWheel
+    }
+
     AchievementScreensView {
         model: root.scene.menu.achievements
     }

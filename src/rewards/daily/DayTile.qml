@@ -58,8 +58,8 @@ BaseButton {
             id: prize
 
             x: root.large ? (parent.width - width) / 2 : 12
-            y: header.y + header.height + (root.large ? 30 : 6)
-            width: root.large ? 184 : 96
+            y: header.y + header.height + 4
+            width: root.large ? 184 : 92
             height: width
             sprite: root.model.ItemImage.source
             opacity: root.spent ? 0.4 : 1
@@ -67,7 +67,7 @@ BaseButton {
 
         Row {
             x: root.large ? (parent.width - width) / 2 : prize.x + prize.width + 6
-            y: root.large ? prize.y + prize.height + 2 : prize.y + (prize.height - height) / 2
+            y: root.large ? prize.y + prize.height - 2 : prize.y + (prize.height - height) / 2
             spacing: 4
             opacity: root.spent ? 0.6 : 1
 

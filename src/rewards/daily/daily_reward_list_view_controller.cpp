@@ -53,6 +53,9 @@ void DailyRewardListViewController::OnCreated() {
   if (!Settings().Testing) return;
   DailyRewards::OnDailyRewardsWithStreakUpdated().Listen(
       *this, [this](const auto& set) { DataUpdated(set); });
+  if (const auto dummy = Assets::Load<DailyRewardsWithStreakRewards>("DailyRewardsDummyFile")) {
+    DailyRewards::SetDailyRewardsWithStreak(*dummy);
+  }
   TestTools.SetActive(true);
 }
 

@@ -11,9 +11,6 @@ void DailyRewardTestTools::OnCreated() {
   CloseTestDatePanelButton.OnClick.Listen(*this, [this] { CloseTestPanel(); });
   IncreaseTestDateButton.OnClick.Listen(*this, [this] { IncreaseTheTestDate(); });
   ResetToCurrentDateButton.OnClick.Listen(*this, [this] { SetTestDateToCurrent(); });
-  if (const auto dummy = Assets::Load<DailyRewardsWithStreakRewards>("DailyRewardsDummyFile")) {
-    DailyRewards::SetDailyRewardsWithStreak(*dummy);
-  }
 }
 
 void DailyRewardTestTools::IncreaseTheTestDate() {

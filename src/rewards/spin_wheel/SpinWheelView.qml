@@ -8,6 +8,8 @@ import Hearts.Ui
 PanelView {
     id: root
 
+    overlayColor: Qt.alpha(Theme.night, 0.92)
+
     Item {
         Item {
             anchors.centerIn: parent

@@ -35,11 +35,6 @@ void ScaleAmount(WheelPiece& piece) {
       NumberFormatter::RoundOffForShortFormat(SaturatingMultiply(piece.amount, factor)));
 }
 
-bool AdsAreLimited() {
-  const AdsController* ads = AdsController::GetInstance();
-  return ads && ads->IsRewardAdsLimitReached();
-}
-
 }  // namespace
 
 // Wired here, as the wait runs out whether or not the panel has ever been opened.
@@ -126,7 +121,8 @@ void SpinManager::RefreshUI() {
   PrintLog::Log("$$$ Show free spin timer panel: " + TextOf(!free));
   FreeSpinTimerPanel.SetActive(!free);
   FreeSpinButton.SetActive(ready && free);
-  SpinWithAdsButton.SetActive(ready && !free && !AdsAreLimited() && AdSpinsLeft() > 0);
+  SpinWithAdsButton.SetActive(ready && !free && !AdsController::IsRewardAdsLimitReached() &&
+                              AdSpinsLeft() > 0);
   if (SpinWithAdsButton.IsActive()) {
     SpinWithAdsButton.GetText().SetLocalizedText("Spin");
     _countDownTimerForSpinWheelAds.StartTimer(/*continueTimer=*/true);
@@ -159,7 +155,7 @@ void SpinManager::SpinTheWheel(bool afterAds) {
 }
 
 void SpinManager::AskForAdSpin() {
-  if (AdSpinsLeft() <= 0 || AdsAreLimited()) return RefreshUI();
+  if (AdSpinsLeft() <= 0 || AdsController::IsRewardAdsLimitReached()) return RefreshUI();
   BlockClickInteraction(true);
   _adSpin.Show(
       AnalyticsData::FROM_SPIN_WHEEL, [this] { SpinAndResetAdTimer(/*earned=*/true); },
