@@ -1,5 +1,6 @@
 #include "economy/wallet/currency.h"
 #include "journeys/journey.h"
+#include "platform/services/device.h"
 #include "rewards/spin_wheel/picker_wheel.h"
 #include "ui/localization/localization_manager.h"
 
@@ -43,8 +44,10 @@ class DailyJourney : public Journey {
     EXPECT_EQ(GainOf("RewardCollect"), gems ? "0+" + amount : amount + "+0");
   }
 
-  static void ChooseLastLanguage() {
-    LocalizationManager::ChangeLnTo(static_cast<int>(LocalizationManager::Languages().size()) - 1);
+  void ChooseRussian() {
+    Device::Get().systemLanguage = "Russian";
+    LocalizationManager::ChangeLanguageToSystemLanguage();
+    Frame();
   }
 };
 
@@ -87,7 +90,7 @@ TEST_F(DailyJourney, AWeekWithAMilestoneAMissedDayAndACatchUp) {
   EXPECT_EQ(GainOf("RewardCollect"), "500+0");
 
   OpenOnDay(7, "BtnDailyRewards");
-  ChooseLastLanguage();
+  ChooseRussian();
   Picture("daily_last_day_translated");
   EXPECT_EQ(ClaimDay(7), "1500+0");
   OpenOnDay(8, "BtnDailyRewards");
@@ -110,7 +113,7 @@ TEST_F(DailyJourney, AFreeSpinAndThreeMoreForAdvertisementsPayWhatTheWheelShows)
   Tap("SpinWithAdsButton");
   Wait(10);
   SetAdsMode(AdsMode::fill);
-  ChooseLastLanguage();
+  ChooseRussian();
   Picture("wheel_translated");
   for (int left = 3; left > 0; --left) {
     EXPECT_EQ(TextOf("AdCounter"), QString::number(left));

@@ -27,7 +27,7 @@ Item {
 
         WheelFace {
             anchors.fill: parent
-            textureSize: Qt.size(width * Viewport.density, height * Viewport.density)
+            pixels: width * Viewport.density
             pieces: root.model._wheelPieceItemViews.count
             pieceAngle: root.model.pieceAngle
             colors: [Theme.goldMid, Theme.secondary.base, Theme.danger.base, Theme.primary.base,

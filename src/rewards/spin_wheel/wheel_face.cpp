@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
 
 namespace hearts {
 namespace {
@@ -40,18 +42,33 @@ void PaintSpoke(QPainter& painter, double degrees, const QColor& trim) {
 
 }  // namespace
 
-WheelFace::WheelFace(QQuickItem* parent) : QQuickPaintedItem(parent) {
-  setAntialiasing(true);
+WheelFace::WheelFace(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
   for (const auto changed : {&WheelFace::piecesChanged, &WheelFace::pieceAngleChanged,
-                             &WheelFace::colorsChanged, &WheelFace::trimChanged}) {
+                             &WheelFace::colorsChanged, &WheelFace::trimChanged, &WheelFace::pixelsChanged}) {
     connect(this, changed, this, [this] { update(); });
   }
 }
 
-void WheelFace::paint(QPainter* painter) {
-  if (Colors().isEmpty()) return;
-  painter->translate(boundingRect().center());
-  painter->scale(width() / (2 * kRadius), height() / (2 * kRadius));
+QSGNode* WheelFace::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+  delete old;
+  if (Pixels() <= 0 || Colors().isEmpty()) return nullptr;
+  QSGImageNode* node = window()->createImageNode();
+  node->setTexture(window()->createTextureFromImage(Paint()));
+  node->setOwnsTexture(true);
+  node->setFiltering(QSGTexture::Linear);
+  node->setSourceRect(0, 0, Pixels(), Pixels());
+  node->setRect(boundingRect());
+  return node;
+}
+
+QImage WheelFace::Paint() const {
+  QImage image(Pixels(), Pixels(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(Pixels() / 2.0, Pixels() / 2.0);
+  painter.scale(Pixels() / (2 * kRadius), Pixels() / (2 * kRadius));
 
   const auto edge = [this](int piece) { return PieceAngle() * (piece - 0.5); };
   const int sectors = std::max(Pieces(), 1);
@@ -60,9 +77,10 @@ void WheelFace::paint(QPainter* painter) {
     // The first colour is the first piece's alone, so no two neighbours are ever alike.
     const qsizetype others = std::max<qsizetype>(Colors().size() - 1, 1);
     const QVariant color = Colors().value(piece == 0 ? 0 : 1 + (piece - 1) % others);
-    PaintSector(*painter, edge(piece), end - edge(piece), color.value<QColor>());
+    PaintSector(painter, edge(piece), end - edge(piece), color.value<QColor>());
   }
-  for (int piece = 0; piece < Pieces(); ++piece) PaintSpoke(*painter, edge(piece), Trim());
+  for (int piece = 0; piece < Pieces(); ++piece) PaintSpoke(painter, edge(piece), Trim());
+  return image;
 }
 
 }  // namespace hearts

@@ -2,13 +2,14 @@
 // each layout and size, so a spin only turns a texture.
 #pragma once
 
-#include <QQuickPaintedItem>
+#include <QColor>
+#include <QQuickItem>
 
 #include "ui/effects/qml_option.h"
 
 namespace hearts {
 
-class WheelFace : public QQuickPaintedItem {
+class WheelFace : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
 
@@ -20,8 +21,15 @@ class WheelFace : public QQuickPaintedItem {
   HEARTS_OPTION(int, pieceAngle, PieceAngle, 0)
   HEARTS_OPTION(QVariantList, colors, Colors)
   HEARTS_OPTION(QColor, trim, Trim)
+  // The side of the texture.
+  HEARTS_OPTION(int, pixels, Pixels, 0)
 
-  void paint(QPainter* painter) override;
+ protected:
+  // Not a `QQuickPaintedItem`, which the software renderer turns without smoothing.
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+ private:
+  QImage Paint() const;
 };
 
 }  // namespace hearts
