@@ -42,7 +42,7 @@ Item {
 
         PassSignView {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: root.height / 2 - height + 4
+            y: root.height / 2 - height - 8
             model: root.ui.PassIndicator
         }
 
@@ -65,7 +65,7 @@ Item {
         OnDemand {
             View.of: root.ui._redistributionPanel
             anchors.horizontalCenter: parent.horizontalCenter
-            y: (root.height - height) / 2 - 30
+            y: (root.height - height) / 2 - 20
             active: root.ui._redistributionPanel.active
 
             ReDealView {

@@ -1,5 +1,6 @@
 #include "journeys/table_journey.h"
 
+#include "ads/house/house_card.h"
 #include "foundation/scenes/orvek_util.h"
 
 namespace hearts {
@@ -30,9 +31,9 @@ void TableJourney::Await(const QString& what, const std::function<bool()>& done)
   constexpr int kMaxSteps = 240;
   for (int step = 0; step < kMaxSteps; ++step) {
     if (WaitUntil(done, kStepSeconds)) return;
-    for (const char* dismiss : {"AdClose", "RewardCollect"}) {
-      if (CanTap(dismiss)) Tap(dismiss);
-    }
+    const auto* advertisement = Run::Current().Scenes().Find<HouseCard>();
+    if (advertisement && advertisement->SecondsLeft() == 0 && CanTap("AdClose")) Tap("AdClose");
+    if (CanTap("RewardCollect")) Tap("RewardCollect");
   }
   throw ScreenError("Waited in vain for " + what);
 }

@@ -34,7 +34,7 @@ class TableJourney : public Journey {
   // Ends at the results.
   void PlayGame();
 
-  // Waits, closing any advertisement that gets in the way; throws `ScreenError` after two minutes.
+  // Waits, watching any advertisement to its end; throws `ScreenError` after two minutes.
   void Await(const QString& what, const std::function<bool()>& done);
 };
 

@@ -255,6 +255,11 @@ void Screen::Back() {
   Frame();
 }
 
+void Screen::Resize(QSize size) {
+  _window->resize(size);
+  Frame();
+}
+
 void Screen::SaveShot(const QString& file) {
   if (!_window->grabWindow().save(file, "PNG")) throw ScreenError("cannot write " + file);
 }

@@ -51,6 +51,7 @@ class Screen : public VirtualTime {
   void DragFrom(QPoint point, QPoint distance);
   void Type(const QString& text);
   void Back();
+  void Resize(QSize size);
 
   void SaveShot(const QString& file);
   // Saves `<name>.png` when the tests run for `scripts/screenshots`.

@@ -8,12 +8,7 @@ Item {
 
     required property var model
 
-    Art {
-        anchors.fill: parent
-        sprite: "Images/brand/room"
-        fillMode: Image.PreserveAspectCrop
-        rasterSize: Qt.size(Math.max(width, height * 16 / 9), Math.max(height, width * 9 / 16))
-    }
+    RoomBackdrop {}
 
     PanelFrame {
         id: frame

@@ -8,10 +8,10 @@ Rectangle {
 
     required property var model
 
-    implicitWidth: 640
-    implicitHeight: 196
+    implicitWidth: 528
+    implicitHeight: 190
     radius: Theme.radiusLarge
-    color: Qt.alpha(Theme.feltDeep, 0.9)
+    color: Qt.alpha(Theme.night, 0.82)
     border.width: 3
     border.color: Theme.goldMid
 
@@ -28,11 +28,12 @@ Rectangle {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 80
-        spacing: Theme.gap
+        spacing: 12
 
         GameButton {
-            width: 316
-            horizontalPadding: Theme.gap
+            width: 272
+            horizontalPadding: 12
+            textSize: 30
             model: root.model._redistributionButton
             label: root.model.RedistributionRemainCountText
             tone: root.model._rewardAdIcon.active ? Theme.advertisement : Theme.secondary
@@ -40,7 +41,9 @@ Rectangle {
         }
 
         GameButton {
-            width: 256
+            width: 204
+            horizontalPadding: 12
+            textSize: 30
             model: root.model.ContinueButton
             key: "Continue"
         }

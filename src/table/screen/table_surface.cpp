@@ -6,6 +6,7 @@
 #include <QSGImageNode>
 
 #include "platform/core/random.h"
+#include "platform/core/tween.h"
 
 namespace hearts {
 namespace {
@@ -76,12 +77,20 @@ QImage TableSurface::Paint() const {
   QImage image((size() * _density).toSize(), QImage::Format_RGB32);
   image.fill(_room);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(_density, _density);
+  PaintFloor(painter);
+  painter.setRenderHint(QPainter::Antialiasing);
   PaintFelt(painter);
   PaintInlay(painter);
   PaintRail(painter);
   return image;
+}
+
+void TableSurface::PaintFloor(QPainter& painter) const {
+  QLinearGradient light(0, 0, 0, height());
+  light.setColorAt(0, Lerp(_room, _wood, 0.22));
+  light.setColorAt(1, _room);
+  painter.fillRect(boundingRect(), light);
 }
 
 void TableSurface::PaintFelt(QPainter& painter) const {
@@ -125,7 +134,7 @@ void TableSurface::PaintRail(QPainter& painter) const {
   const auto line = [&](double inset, const QColor& color, double thickness) {
     painter.strokePath(Outline(inset), QPen(color, thickness));
   };
-  line(-4, QColor(0, 0, 0, 90), 16);
+  for (const double reach : {30, 20, 10}) line(-reach / 2, QColor(0, 0, 0, 50), reach);
   // Bands of light across the rail round it off.
   line(kRailWidth / 2, _wood.darker(165), kRailWidth);
   line(kRailWidth / 2 - 1, _wood.darker(120), kRailWidth - 9);

@@ -1,5 +1,5 @@
-// The table itself: felt under a lamp, in a walnut rail, in a dark room. It is painted once for each
-// size and colour into one opaque picture, which is the cheapest thing to draw in every frame.
+// The table itself: felt under a lamp, in a walnut rail, in a dark room. It is painted once for
+// each size and colour into one opaque picture, which is the cheapest thing to draw in every frame.
 #pragma once
 
 #include <QColor>
@@ -28,6 +28,7 @@ class TableSurface : public QQuickItem {
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
   QImage Paint() const;
+  void PaintFloor(QPainter& painter) const;
   void PaintRail(QPainter& painter) const;
   void PaintFelt(QPainter& painter) const;
   void PaintInlay(QPainter& painter) const;
