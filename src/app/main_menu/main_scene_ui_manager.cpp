@@ -1,5 +1,6 @@
 #include "app/main_menu/main_scene_ui_manager.h"
 
+#include "ads/buttons/rewarded_ad_button.h"
 #include "app/main_menu/orvek_offline_plugins_helper.h"
 #include "economy/profile/profile.h"
 #include "foundation/remote_config/remote_config_helper.h"
@@ -33,6 +34,7 @@ void MainSceneUiManager::OnStarted() {
   BtnDailyRewards.OnClick.Listen(*this, [this] { ShowDailyRewardPanel(); });
   BtnSpinWheel.OnClick.Listen(*this, [this] { ShowSpinWheelPanel(); });
   FreeRewardOpenButton.OnClick.Listen(*this, [this] { ShowPanelFreeRewards(); });
+  RewardedAdButton::OnFreeRewardsRequested().Listen(*this, [this] { ShowPanelFreeRewards(); });
   AchievementOpenButton.OnClick.Listen(*this, [this] { ShowAchievementsPanel(); });
   ActionLevelUpComplete.Listen(*this, [this] { ShowRatePanelAutomatically(); });
 
