@@ -42,6 +42,9 @@ void Journey::ClearPopUps() {
          {"RewardCollect", "_closeButton", "ClosePanelBtn", "CloseLuckyWheelPanelBtn"}) {
       if (CanTap(answer)) Tap(answer);
     }
+    if (Sees("LevelUpUi") || Sees("PanelCompensationReward")) {
+      if (CanTap("BtnCollect")) Tap("BtnCollect");
+    }
     Wait(0.3);
     return false;
   });

@@ -131,7 +131,8 @@ TEST_F(MenuJourney, AfterALevelUpTheNewTablesUnlockInTurnAndOnlyOnce) {
   ReturnToMenu();
   ASSERT_TRUE(IsLocked(4) && IsLocked(5) && IsLocked(6));
   const auto locations = [] { return Profile::GetPlayerStats(EPlayerStats::new_location); };
-  Menu().menu.ActionLevelUpComplete.Raise();
+  for (int level = 8; level < 21; ++level) TapWhenReady("BtnCollect");
+  ASSERT_TRUE(WaitUntil([] { return !Menu().menu.PanelLevelUp.LevelUpUi.IsOpen(); }));
 
   for (const int index : {4, 5, 6}) {
     ASSERT_TRUE(WaitUntil([&] { return locations() == index - 2; }, 3));

@@ -244,7 +244,7 @@ void Screen::Type(const QString& text) {
   for (const char32_t character : text.toUcs4()) {
     const Qt::Key key = character == '\n'   ? Qt::Key_Return
                         : character == '\b' ? Qt::Key_Backspace
-                                            : Qt::Key_unknown;
+                                            : static_cast<Qt::Key>(QChar::toUpper(character));
     QTest::sendKeyEvent(QTest::Click, _window.get(), key, QString::fromUcs4(&character, 1), {});
   }
   Frame();

@@ -77,6 +77,12 @@ Item {
                 }
 
                 IconButton {
+                    model: root.model.cardDesigns.CardDesignsButton
+                    key: "Card Designs"
+                    sprite: "Images/icons/cards"
+                }
+
+                IconButton {
                     model: root.model._settingPanelBtn
                     key: "Settings"
                     glyph: "settings"

@@ -3,6 +3,7 @@
 #include "ads/buttons/rewarded_ad_button.h"
 #include "app/main_menu/orvek_offline_plugins_helper.h"
 #include "economy/profile/profile.h"
+#include "economy/rewards/rewards_data_handler.h"
 #include "foundation/remote_config/remote_config_helper.h"
 #include "foundation/reports/print_log.h"
 #include "foundation/reports/reports_log.h"
@@ -37,6 +38,7 @@ void MainSceneUiManager::OnStarted() {
   RewardedAdButton::OnFreeRewardsRequested().Listen(*this, [this] { ShowPanelFreeRewards(); });
   AchievementOpenButton.OnClick.Listen(*this, [this] { ShowAchievementsPanel(); });
   ActionLevelUpComplete.Listen(*this, [this] { ShowRatePanelAutomatically(); });
+  PanelLevelUp.OnLevelUpComplete.Listen(*this, [this] { ActionLevelUpComplete.Raise(); });
 
   if (auto* plugins = OrvekOfflinePluginsHelper::GetInstance()) plugins->GiveFirstTimeLogin();
   DisplayLevelUpIfPossible();
@@ -48,6 +50,7 @@ void MainSceneUiManager::DisplayLevelUpIfPossible() {
     GiveLevelUpRewardsCompensation();
   } else if (Profile::GetPlayerTotalStats(EPlayerStats::level) > OrvekConstants::LastLevel()) {
     PrintLog::Log("Display Level Up");
+    PanelLevelUp.SetActive(true);
   } else {
     ActionLevelUpComplete.Raise();
     PopUpForRewardCollection();
@@ -59,6 +62,10 @@ void MainSceneUiManager::GiveLevelUpRewardsCompensation() {
   const std::int64_t level = Profile::GetPlayerTotalStats(EPlayerStats::level);
   if (level >= 2) {
     OrvekConstants::SetLastLevel(level);
+    const auto [coins, gems] =
+        RewardsDataHandler::GetInstance()->GetRewardsData().GetLevelUpRewardsUpToLevel(level);
+    PanelCompensationReward.SetValues(level, coins, gems);
+    PanelCompensationReward.Open();
   }
   OrvekConstants::SetLevelUpRewardsCompensated(true);
 }
@@ -116,17 +123,17 @@ void MainSceneUiManager::ShowTutorialForRewardCollection() {
   ShowMessage(tutorial);
 }
 
-void MainSceneUiManager::ShowProfilePanel() {}
+void MainSceneUiManager::ShowProfilePanel() { _profilePanel.Open(); }
 
-void MainSceneUiManager::ShowSettingPanel() {}
+void MainSceneUiManager::ShowSettingPanel() { _settingPanel.Open(); }
 
-void MainSceneUiManager::ShowAvatarPanel() {}
+void MainSceneUiManager::ShowAvatarPanel() { _avatarPanel.Open(); }
 
-void MainSceneUiManager::ShowOSPanel() {}
+void MainSceneUiManager::ShowOSPanel() { _OSPanel.Open(); }
 
-void MainSceneUiManager::ShowAboutUsPanel() {}
+void MainSceneUiManager::ShowAboutUsPanel() { _aboutpanel.Open(); }
 
-void MainSceneUiManager::ShowLanguagePanel() {}
+void MainSceneUiManager::ShowLanguagePanel() { _languagePanel.Open(); }
 
 void MainSceneUiManager::ShowDailyRewardPanel() { PanelDailyRewards.Open(); }
 

@@ -1,7 +1,13 @@
 // Drives the main menu: opens its panels, and runs the chain of pop-ups with which it starts.
 #pragma once
 
+#include "app/main_menu/card_designs/card_designs.h"
 #include "app/main_menu/manage_the_items_on_screen.h"
+#include "app/main_menu/profile/profile_panel_script.h"
+#include "app/main_menu/settings/info_panel_script.h"
+#include "app/main_menu/settings/main_scene_setting_script.h"
+#include "economy/level_up/level_up_ui_handler.h"
+#include "economy/level_up/update_compensation_reward_handler.h"
 #include "economy/profile/profile_views.h"
 #include "economy/wallet/currency_ui.h"
 #include "platform/scene/elements.h"
@@ -24,6 +30,15 @@ class MainSceneUiManager : public Component, public Singleton<MainSceneUiManager
 
   HEARTS_PART(Button, _profilePanelBtn)
   HEARTS_PART(Button, _settingPanelBtn)
+  HEARTS_HIDDEN_PART(ProfilePanelScript, _profilePanel)
+  HEARTS_HIDDEN_PART(AvatarPanel, _avatarPanel)
+  HEARTS_HIDDEN_PART(MainSceneSettingScript, _settingPanel)
+  HEARTS_HIDDEN_PART(LanguagePanel, _languagePanel)
+  HEARTS_HIDDEN_PART(InfoPanelScript, _aboutpanel)
+  HEARTS_HIDDEN_PART(PanelWithDotWeen, _OSPanel, PanelOptions{.CanCloseWithOverlayPanel = true})
+  HEARTS_PART(CardDesigns, cardDesigns)
+  HEARTS_HIDDEN_PART(LevelUpUIHandler, PanelLevelUp)
+  HEARTS_HIDDEN_PART(UpdateCompensationRewardHandler, PanelCompensationReward)
 
   HEARTS_PART(Button, BtnDailyRewards)
   HEARTS_HIDDEN_PART(DailyRewardsPanel, PanelDailyRewards)

@@ -14,6 +14,10 @@ Item {
         cities: root.scene.cities
     }
 
+    MenuPanelsView {
+        model: root.scene.menu
+    }
+
     RewardCollectorView {
         model: root.scene.rewardCollector
     }

@@ -63,7 +63,7 @@ QString OrvekConstants::Names::GetCoinName(std::int64_t coinRequired) {
 std::int64_t OrvekConstants::LastLevel() {
   std::int64_t& level = PerRun<State>().lastLevel;
   if (level <= 0) level = Saturate<std::int64_t>(Preferences::GetFloat(kKeyLastLevel, 1));
-  return level;
+  return std::max<std::int64_t>(level, 1);
 }
 
 void OrvekConstants::SetLastLevel(std::int64_t level) {
