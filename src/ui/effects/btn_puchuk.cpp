@@ -5,6 +5,7 @@ namespace hearts {
 BtnPuchuk::BtnPuchuk() { connect(this, &BtnPuchuk::pressedChanged, this, &BtnPuchuk::Play); }
 
 bool BtnPuchuk::contains(const QPointF& point) const {
+  if (!HasTarget()) return false;
   const QRectF button = Target().boundingRect();
   const QPointF away = point - button.center();
   return button.contains(button.center() +

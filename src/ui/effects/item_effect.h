@@ -39,6 +39,8 @@ class ItemEffect : public QObject, public QQmlParserStatus {
   virtual void OnDisabled() {}
 
   bool IsRunning() const { return _running; }
+  // False while QML is still building the item, which a list spreads over several frames.
+  bool HasTarget() const { return _target != nullptr; }
   QQuickItem& Target() const { return *_target; }
   // Owns work that ends when the item is next hidden.
   Owner& WhileEnabled() { return _whileEnabled; }
