@@ -28,6 +28,22 @@ Item {
                 model: root.ui
             }
 
+            HistoryView {
+                x: parent.width - width - 12
+                y: 10
+                model: root.ui._thrownCardHistoryPanel
+            }
+
+            OnDemand {
+                x: 288
+                y: 8
+                active: root.ui.PanelCustomCardPref.active
+
+                CustomCardFetcherView {
+                    fetcher: root.ui.PanelCustomCardPref
+                }
+            }
+
             GameButton {
                 x: parent.width - width - 110
                 y: root.aboveHand - height
@@ -56,10 +72,10 @@ Item {
             PuchukEffect {}
         }
 
-        GameText {
+        TurnBannerView {
             anchors.horizontalCenter: parent.horizontalCenter
             y: root.aboveHand - height
-            model: root.ui.TurnMessage
+            model: root.ui.TurnBanner
         }
 
         OnDemand {
@@ -78,10 +94,26 @@ Item {
             model: root.model.emoji
         }
 
-        RoundEndView {
-            anchors.centerIn: parent
-            model: root.ui
+        TableBannersView {
+            anchors.fill: parent
+            model: root.ui.Banners
         }
+    }
+
+    ScoreBoardView {
+        model: root.ui.WinnerPanel
+    }
+
+    ResultsPanelView {
+        model: root.ui.RankPanel
+    }
+
+    SettingsMenuView {
+        model: root.model.settings
+    }
+
+    HowToPlayView {
+        model: root.model.settings.HowToPlayPanel
     }
 
     OnDemand {

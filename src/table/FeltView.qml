@@ -15,8 +15,8 @@ Item {
     TableSurface {
         anchors.fill: parent
         density: Viewport.density
-        felt: Theme.felt
-        pattern: Qt.alpha(Theme.felt, 0.0844)
+        felt: root.model.felt.background
+        pattern: root.model.felt.pattern
         wood: Theme.walnut
         trim: Theme.gold
         room: Theme.night

@@ -10,6 +10,8 @@
 #include "table/screen/ui_manager_hearts.h"
 #include "table/seats/bots_list.h"
 #include "table/seats/table_seats.h"
+#include "table/settings/settings_hearts.h"
+#include "table/settings/table_colors.h"
 #include "table/table_camera.h"
 #include "table/table_director.h"
 
@@ -28,6 +30,9 @@ class CardTable : public Component {
   HEARTS_PART(TableSeats, seats, engine)
   HEARTS_PART(TableEmoji, emoji)
   HEARTS_PART(UIManagerHearts, ui, engine, touch)
+  HEARTS_PART(ResourcesLoad, colors)
+  HEARTS_PART(BackchangeInvokerMainMenu, felt)
+  HEARTS_PART(SettingsHearts, settings, ui, touch)
   // Last: it starts the game.
   HEARTS_PART(TableDirector, director, *this)
 };

@@ -10,6 +10,9 @@ void TableDirector::OnStarted() {
     _table.engine.FollowLayout();
     _table.touch.MarkPicksAgain();
   });
+  _table.ui.Banners.Trophy.OnCameraMoved.Listen(*this, [&camera = _table.camera](QPointF place) {
+    camera.SetOffset(QPointF(-place.x(), place.y()) * camera.Unit());
+  });
   _table.engine.Start(*this);
 }
 
@@ -43,53 +46,74 @@ void TableDirector::ArrangePlayerCards(Seat seat, const Cards& hand) {
 void TableDirector::Show(TablePart part, bool shown) {
   UIManagerHearts& ui = _table.ui;
   switch (part) {
-    case TablePart::topPanel: return ui.ShowTopPanel(shown);
-    case TablePart::emojiButtons: return _table.emoji.controller.SetEmojiCanPlayStatus(shown);
-    case TablePart::loadingPanel: return ui.ShowLoadingSavedGamePanel(shown);
-    case TablePart::redistributionPanel: return ui.ShowRedistributionPanel(shown);
-    case TablePart::passIndicator: return ui.ShowPassIndicator(shown);
-    case TablePart::passButton: return ui.passBtn.SetActive(shown);
-    case TablePart::thrownHistory: return ui.OfferThrownCardHistory(shown);
-    case TablePart::skipButton: return ui.ShowSkipButton(shown);
-    case TablePart::heartBrokenMark: return ui.HeartBrokenHolder.SetActive(shown);
-    case TablePart::queenMark: return ui.QueeenOfSpadeHolder.SetActive(shown);
-    case TablePart::heartBrokenBanner: return;
-    case TablePart::queenBanner: return ui.QueenOfSpadesShown.SetActive(shown);
-    case TablePart::moonBanner: return ui.ShootTheMoonShown.SetActive(shown);
-    case TablePart::nextRoundButton: return ui.ContinueToNextRound.SetActive(shown);
-    case TablePart::turnBanner: return ui.TurnMessage.SetActive(shown);
-    case TablePart::scoreBoard: return ui.WinnerPanel.SetActive(shown);
+    case TablePart::topPanel:
+      return ui.ShowTopPanel(shown);
+    case TablePart::emojiButtons:
+      return _table.emoji.controller.SetEmojiCanPlayStatus(shown);
+    case TablePart::loadingPanel:
+      return ui.ShowLoadingSavedGamePanel(shown);
+    case TablePart::redistributionPanel:
+      return ui.ShowRedistributionPanel(shown);
+    case TablePart::passIndicator:
+      return ui.ShowPassIndicator(shown);
+    case TablePart::passButton:
+      return ui.passBtn.SetActive(shown);
+    case TablePart::thrownHistory:
+      return ui.OfferThrownCardHistory(shown);
+    case TablePart::skipButton:
+      return ui.ShowSkipButton(shown);
+    case TablePart::heartBrokenMark:
+      return ui.HeartBrokenHolder.SetActive(shown);
+    case TablePart::queenMark:
+      return ui.QueeenOfSpadeHolder.SetActive(shown);
+    case TablePart::heartBrokenBanner:
+      return ui.Banners.ShowBrokenHeart(shown);
+    case TablePart::queenBanner:
+      return ui.Banners.QueenOfSpadesShown.SetActive(shown);
+    case TablePart::moonBanner:
+      return ui.Banners.ShowShootMoon(shown);
+    case TablePart::nextRoundButton:
+      return ui.WinnerPanel.ContinueToNextRound.SetActive(shown);
+    case TablePart::turnBanner:
+      return ui.TurnBanner.SetNotificationPanel(shown);
+    case TablePart::scoreBoard:
+      return ui.WinnerPanel.ClosedWithButtonClick();
   }
 }
 
 void TableDirector::UpdateRound(int roundNumber) { _table.ui.UpdateRound(roundNumber); }
 
 void TableDirector::SetNotificationMessage(const QString& message) {
-  _table.ui.TurnMessage.SetLocalizedText(message);
-  _table.ui.TurnMessage.SetActive(!message.isEmpty());
+  _table.ui.TurnBanner.SetNotificationMessage(message);
 }
 
 void TableDirector::ResetForDeal() {
   _table.touch.Reset();
   _table.layout.Reset();
+  ResetThrownCardsHistory();
 }
 
-void TableDirector::UpdateThrownCardHistory(int /*cardIndex*/, bool /*replayed*/) {
+void TableDirector::UpdateThrownCardHistory(int cardIndex, bool replayed) {
+  _table.ui._thrownCardHistoryPanel.UpdateThrownCard(cardIndex, replayed);
   _table.seats.Refresh();
 }
 
-void TableDirector::ResetThrownCardsHistory() { _table.touch.WatchingAdToUnlockThrownCard = false; }
+void TableDirector::ResetThrownCardsHistory() {
+  _table.ui._thrownCardHistoryPanel.ResetThrownCardsHistory();
+  _table.ui._thrownCardHistoryPanel.ResumeGameTouch();
+}
 
 void TableDirector::AnimateScoreCall() {
   if (_table.ui.ViewScoreButton) _table.ui.ViewScoreBoard(false);
   _table.emoji.controller.SetEmojiCanPlayStatus(false);
   PanelsHandlerEvent::OnForceCLoseAllPanels().Raise();
   _table.ui.ShowTopPanel(false);
-  CallAfter(1, [this] { _table.engine.CurrentRoundOver(); });
+  _table.ui.WinnerPanel.AnimateScore();
 }
 
-void TableDirector::ShowResults(const std::array<Seat, kSeatCount>& /*seatsByRank*/) {
-  _table.ui.GameOver();
+void TableDirector::ShowResults(const std::array<Seat, kSeatCount>& seatsByRank) {
+  _table.ui.ShowTopPanel(false);
+  _table.ui.RankPanel.UpdateResultPlayerListAccordingToRank(seatsByRank);
 }
 
 }  // namespace hearts

@@ -1,9 +1,9 @@
-// Plays headless games in long frames, and makes saved games that are about to end.
+// Plays headless games in long frames.
 #pragma once
 
-#include "card_text.h"
 #include "economy/profile/profile.h"
 #include "economy/wallet/currency.h"
+#include "endgame.h"
 #include "foundation/reports/print_log.h"
 #include "headless_table.h"
 #include "platform/storage/preferences.h"
@@ -13,45 +13,13 @@ namespace hearts {
 
 class GameTest : public RunTest {
  protected:
-  static constexpr int kStake = 500;
+  static constexpr int kStake = kEndgameStake;
   static constexpr int kStartCoins = 2000;
 
   static QString StoredText() { return Preferences::GetString("key_game_saved_data"); }
   static void Store(const QString& text) { Preferences::SetString("key_game_saved_data", text); }
   static std::int64_t Coins() { return Currency::GetCurrencyValue(ECurrency::coin); }
   static std::int64_t Stat(EPlayerStats stat) { return Profile::GetPlayerTotalStats(stat); }
-
-  // Late in round 3, with the human to lead and every other card gathered.
-  static SaveStateHearts Endgame(const PerSeat<QString>& hands, const PerSeat<int>& taken,
-                                 const PerSeat<int>& totals) {
-    SaveStateHearts state{.gameRound = 3,
-                          .heartBroken = true,
-                          .continueBtnPressed = true,
-                          .directionIndex = 2,
-                          .hasHeartBroken = true,
-                          .scoreData = true,
-                          .cardSpread = true,
-                          .EntryFee = kStake};
-    CardValues played = NewDeck();
-    for (const Seat seat : kSeats) {
-      PlayerStateHearts player{.Index = seat, .ScoreHand = taken[seat], .BotProfileIndex = seat};
-      for (const CardValue card : CardsOf(hands[seat])) {
-        player.cardDataList.push_back({card.Index, seat});
-        std::erase(played, card);
-      }
-      state.playerList.push_back(player);
-      state.scoreDataList.push_back({seat, {totals[seat], 0}});
-    }
-    for (const CardValue card : played) state.allThrownCardList.push_back({card.Index, 0});
-    state.heartCount = static_cast<int>(OfSuit(played, Suit::heart).size());
-    state.queenOfSpade = Holds(played, kQueenOfSpades);
-    return state;
-  }
-
-  // No points are left in the hands; the human has taken 20 and the seat after it 6.
-  static SaveStateHearts SkippableEndgame(const PerSeat<int>& totals) {
-    return Endgame({{"2C 3C 4C", "5C 6C 7C", "8C 9C TC", "2D 3D 4D"}}, {{20, 6, 0, 0}}, totals);
-  }
 
   void OpenTable() {
     PrintLog::StopLog();

@@ -6,11 +6,9 @@
 #include "foundation/reports/reports_log.h"
 #include "foundation/scenes/advertising.h"
 #include "foundation/scenes/orvek_util.h"
-#include "foundation/state/constant.h"
 #include "foundation/text/number_formatter.h"
 #include "hearts/cards/utility_vantle.h"
 #include "hearts/rules/heart_bot_logic.h"
-#include "platform/storage/preferences.h"
 #include "table/feature_budget.h"
 #include "ui/audio/main_audio_manager.h"
 #include "ui/messages/message_panels_handler.h"
@@ -49,19 +47,20 @@ void UIManagerHearts::OnStarted() {
   if (auto* audio = MainAudioManager::GetInstance()) audio->DimMusic();
   OrvekConstants::CurrentScene() = OrvekConstants::SceneNames::GAME_SCENE;
   ShowStake();
-  UtilityVantle::ResumeTimeScale();
-  _touch.TouchToThrow = Preferences::GetFlag(Constant::Key_TouchToThrow);
+  const Advertising* ads = Link<Advertising>::Get();
+  PanelCustomCardPref.SetActive(ads && ads->IsTestMode());
 
   passBtn.OnClick.Listen(*this, [this] { ChangePass(); });
   _skipButton.OnClick.Listen(*this, [this] { SkipButtonClicked(); });
   ScoreButton.OnClick.Listen(*this, [this] { ViewScoreBoard(true); });
-  continueGameButton.OnClick.Listen(*this, [this] { ViewScoreBoard(false); });
+  WinnerPanel.continueGameButton.OnClick.Listen(*this, [this] { ViewScoreBoard(false); });
   HistoryButton.OnClick.Listen(
       *this, [this] { ShowThrownCardHistoryPanel(!_thrownCardHistoryPanel.IsActive()); });
-  ContinueToNextRound.OnClick.Listen(*this, [this] { PlayNewRoundButtonClicked(); });
-  GotoHomeButton.OnClick.Listen(*this, [this] { ReturnToHomeButtonClicked(); });
+  WinnerPanel.ContinueToNextRound.OnClick.Listen(*this, [this] { PlayNewRoundButtonClicked(); });
+  Banners.WinScreen.OnExitGame.Listen(*this, [this] { ExitConfirmButtonPressed(); });
+  RankPanel.GotoHomeButton.OnClick.Listen(*this, [this] { ReturnToHomeButtonClicked(); });
   _touch.OnPicksChanged.Listen(*this, [this](bool whole) { passBtn.SetActive(whole); });
-  _touch.OnCardThrown.Listen(*this, [this] { TurnMessage.SetActive(false); });
+  _touch.OnCardThrown.Listen(*this, [this] { TurnBanner.CloseNotification(); });
 }
 
 void UIManagerHearts::ShowStake() {
@@ -113,18 +112,13 @@ void UIManagerHearts::ViewScoreBoard(bool show) {
   ViewScoreButton = show;
   _engine.Game.IsPlayingGame = !show;
   ShowTopPanel(!show);
-  continueGameButton.SetActive(show);
-  WinnerPanel.SetActive(show);
   if (show) {
+    WinnerPanel.ViewScore();
     UtilityVantle::MakeTimeScaleZero();
   } else {
+    WinnerPanel.ClosedWithButtonClick();
     UtilityVantle::ResumeTimeScale();
   }
-}
-
-void UIManagerHearts::GameOver() {
-  RankPanel.SetActive(true);
-  GotoHomeButton.SetActive(true);
 }
 
 void UIManagerHearts::ReturnToHomeButtonClicked() {
@@ -132,7 +126,8 @@ void UIManagerHearts::ReturnToHomeButtonClicked() {
 }
 
 void UIManagerHearts::LoadNewGame(bool informCoinDeduct) {
-  const std::int64_t missing = 2 * std::int64_t{Stake()} - Currency::GetCurrencyValue(ECurrency::coin);
+  const std::int64_t missing =
+      2 * std::int64_t{Stake()} - Currency::GetCurrencyValue(ECurrency::coin);
   if (missing > 0) {
     InformLowCoins(missing);
     return;

@@ -2,9 +2,15 @@
 #pragma once
 
 #include "hearts/hearts_engine.h"
+#include "table/banners/pirket_notification.h"
+#include "table/banners/table_banners.h"
 #include "table/cards/touch_manager_hearts.h"
+#include "table/history/thrown_card_details_display_panel.h"
 #include "table/redeal/re_distribute_cards.h"
+#include "table/scores/results_panel.h"
+#include "table/scores/score_board.h"
 #include "table/screen/pass_animation_handler.h"
+#include "table/test_mode/custom_card_fetcher.h"
 #include "ui/panels/panel_with_dot_ween.h"
 
 namespace hearts {
@@ -38,20 +44,17 @@ class UIManagerHearts : public Component, public Singleton<UIManagerHearts> {
   HEARTS_HIDDEN_PART(Button, _skipButton)
   HEARTS_HIDDEN_PART(Element, HeartBrokenHolder)
   HEARTS_HIDDEN_PART(Element, QueeenOfSpadeHolder)
-  HEARTS_HIDDEN_PART(LocText, TurnMessage)
-  HEARTS_HIDDEN_PART(Element, _thrownCardHistoryPanel)
+  HEARTS_PART(PirketNotification, TurnBanner)
+  HEARTS_HIDDEN_PART(ThrownCardDetailsDisplayPanel, _thrownCardHistoryPanel, _touch)
 
   // Over the table.
   HEARTS_HIDDEN_PART(Element, PanelLoadingSavedGame)
   HEARTS_HIDDEN_PART(PanelWithDotWeen, _startingResumePanel)
-  HEARTS_HIDDEN_PART(Element, QueenOfSpadesShown)
-  HEARTS_HIDDEN_PART(Element, ShootTheMoonShown)
-  HEARTS_HIDDEN_PART(Element, PanelRoundComplete)
-  HEARTS_HIDDEN_PART(Element, WinnerPanel)
-  HEARTS_HIDDEN_PART(Element, RankPanel)
-  HEARTS_HIDDEN_PART(Button, ContinueToNextRound)
-  HEARTS_HIDDEN_PART(Button, continueGameButton)
-  HEARTS_HIDDEN_PART(Button, GotoHomeButton)
+  HEARTS_PART(TableBanners, Banners, _engine)
+  HEARTS_HIDDEN_PART(ScoreBoard, WinnerPanel, _engine)
+  HEARTS_HIDDEN_PART(ResultsPanel, RankPanel, _engine)
+  // Only in test mode.
+  HEARTS_HIDDEN_PART(CustomCardFetcher, PanelCustomCardPref, _engine)
 
   void UpdateRound(int roundNumber);
   void ShowTopPanel(bool show) { _topPanel.SetActive(show); }
@@ -63,7 +66,7 @@ class UIManagerHearts : public Component, public Singleton<UIManagerHearts> {
   // During the tricks the history shows, and the top bar has a button that folds it away.
   void OfferThrownCardHistory(bool offer);
   void ShowThrownCardHistoryPanel(bool show) { _thrownCardHistoryPanel.SetActive(show); }
-  void ShowRoundCompletePanel(bool show) { PanelRoundComplete.SetActive(show); }
+  void ShowRoundCompletePanel(bool show) { Banners.PanelRoundComplete.SetActive(show); }
   void ShowLoadingSavedGamePanel(bool show);
   void MakeStartingResumePanelVisible(bool visible);
   // On the canvas.
@@ -75,7 +78,7 @@ class UIManagerHearts : public Component, public Singleton<UIManagerHearts> {
   // Pauses the game behind the scores so far. From a round's last trick to the next deal the board
   // belongs to the round's end, and cannot be opened this way.
   void ViewScoreBoard(bool show);
-  void GameOver();
+  void ViewVantleScore() { Banners.WinScreen.ShowWinAnimation(false); }
 
   // With `informCoinDeduct` the stake is lost, and the player is asked first.
   void LoadNewGame(bool informCoinDeduct);

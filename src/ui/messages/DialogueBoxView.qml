@@ -6,6 +6,8 @@ import Hearts.Ui
 Panel {
     id: root
 
+    property string rewardVideoKey: "Watch Ad"
+
     titleLabel: model._titleText.active ? model._titleText : null
     closeButton: model.ClosePanelBtn
     overlayColor: model.overlayColor.valid ? model.overlayColor : Theme.overlay
@@ -72,7 +74,7 @@ Panel {
             GameButton {
                 width: 380
                 model: root.model.RewardVideoButton
-                key: "Watch Ad"
+                key: root.rewardVideoKey
                 tone: Theme.advertisement
             }
         }
