@@ -35,26 +35,29 @@ MouseArea {
             yScale: root.model.flip.y
         }
 
-        Art {
+        Image {
             anchors.centerIn: parent
             width: root.width * 1.2
             height: root.height * 1.139
             visible: root.faceUp
-            sprite: root.model.cardGlow ? "Images/CardsBack/Card-Glow" : "Images/effects/card_shadow"
+            source: !visible ? "" : Viewport.pictureUrl(
+                root.model.cardGlow ? "Images/CardsBack/Card-Glow" : "Images/effects/card_shadow",
+                root.camera.cardSize, Viewport.density)
         }
 
-        // Sharp at the size at which that side is mostly seen: in the hand, or on a pile.
-        Art {
+        // Each side is sharp at the size at which it is mostly seen: in the hand, or on a pile. One
+        // binding picks both side and size, where an `Art` would rasterise between the two.
+        Image {
             anchors.fill: parent
-            sprite: root.model.sprite
-            rasterSize: root.faceUp ? Qt.size(width * 1.2, height * 1.2) : Qt.size(width * 0.85, height * 0.85)
+            source: Viewport.pictureUrl(root.model.sprite, root.camera.cardSize,
+                                        Viewport.density * (root.model.sprite.includes("CardsBack") ? 0.85 : 1.2))
         }
 
         Rectangle {
             anchors.fill: parent
             radius: width * 0.08
             visible: root.model.grey > 0
-            color: Qt.rgba(0.02, 0.06, 0.05, 0.4 * root.model.grey)
+            color: Qt.rgba(0.02, 0.06, 0.05, 0.36 * root.model.grey)
         }
     }
 }

@@ -75,7 +75,6 @@ QPainterPath TableSurface::Outline(double inset) const {
 
 QImage TableSurface::Paint() const {
   QImage image((size() * _density).toSize(), QImage::Format_RGB32);
-  image.fill(_room);
   QPainter painter(&image);
   painter.scale(_density, _density);
   PaintFloor(painter);
@@ -90,7 +89,7 @@ void TableSurface::PaintFloor(QPainter& painter) const {
   QLinearGradient light(0, 0, 0, height());
   light.setColorAt(0, Lerp(_room, _wood, 0.22));
   light.setColorAt(1, _room);
-  painter.fillRect(boundingRect(), light);
+  painter.fillRect(boundingRect().adjusted(0, 0, 1, 1), light);
 }
 
 void TableSurface::PaintFelt(QPainter& painter) const {
