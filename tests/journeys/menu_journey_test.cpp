@@ -137,10 +137,10 @@ TEST_F(MenuJourney, AfterALevelUpTheNewTablesUnlockInTurnAndOnlyOnce) {
   for (const int index : {4, 5, 6}) {
     ASSERT_TRUE(WaitUntil([&] { return locations() == index - 2; }, 3));
     EXPECT_EQ(List().GetNearestItem(), index);
-    Wait(0.65);
+    Wait(0.4);
     if (index == 4) Picture("menu_unlocking");
     EXPECT_EQ(CanTap("City_" + QString::number(index)), index == 6);
-    Wait(0.5);
+    Wait(0.75);
     EXPECT_FALSE(IsLocked(index));
     EXPECT_TRUE(IsLocked(index + 1));
   }
