@@ -21,6 +21,7 @@ Item {
 
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
+        smooth: art.smooth
         source: Viewport.pictureUrl(art.sprite, art.rasterSize, Viewport.density)
     }
 }

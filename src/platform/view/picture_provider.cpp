@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QUrl>
+#include <algorithm>
+#include <span>
 
 #include "platform/storage/assets.h"
 
@@ -15,6 +17,12 @@ constexpr QSize kLargest(4096, 4096);
 
 QSize Fit(QSize natural, QSize box) {
   return natural.scaled(box.boundedTo(kLargest), Qt::KeepAspectRatio).expandedTo({1, 1});
+}
+
+bool IsOpaque(const QImage& image) {
+  const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
+                         static_cast<std::size_t>(image.sizeInBytes()) / sizeof(QRgb));
+  return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
 QImage Rasterise(const QString& file, QSize box) {
@@ -29,6 +37,9 @@ QImage Rasterise(const QString& file, QSize box) {
   image.fill(Qt::transparent);
   QPainter painter(&image);
   svg.render(&painter);
+  painter.end();
+  // A picture without an alpha channel is drawn without blending, which a backdrop gains most from.
+  if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
   return image;
 }
 
