@@ -37,6 +37,7 @@ void MainSceneUiManager::OnStarted() {
   FreeRewardOpenButton.OnClick.Listen(*this, [this] { ShowPanelFreeRewards(); });
   RewardedAdButton::OnFreeRewardsRequested().Listen(*this, [this] { ShowPanelFreeRewards(); });
   AchievementOpenButton.OnClick.Listen(*this, [this] { ShowAchievementsPanel(); });
+  PanelDailyRewards.OnClosed.Listen(*this, [this] { fitter.RearrangeTheMiddleItems(); });
   ActionLevelUpComplete.Listen(*this, [this] { ShowRatePanelAutomatically(); });
   PanelLevelUp.OnLevelUpComplete.Listen(*this, [this] { ActionLevelUpComplete.Raise(); });
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "rewards/daily/daily_rewards.h"
+
 namespace hearts {
 namespace {
 
@@ -17,7 +19,9 @@ double Sum(const QList<double>& lengths) {
 
 }  // namespace
 
-void ManageTheItemsOnScreen::RearrangeTheMiddleItems() {}
+void ManageTheItemsOnScreen::RearrangeTheMiddleItems() {
+  SetDailyRewardWaits(DailyRewards::IsDailyRewardAvailable(/*includeMissedItems=*/true));
+}
 
 ColumnFit ManageTheItemsOnScreen::Fit(QSizeF area, double topItemHeight,
                                       const QList<double>& middleHeights,

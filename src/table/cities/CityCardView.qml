@@ -56,11 +56,12 @@ BaseButton {
     implicitHeight: 323
     text: model.CityName.text
 
+    // Of the shadow, only the part that shows.
     Rectangle {
-        x: -4
-        y: 4
-        width: root.width + 8
-        height: root.height + 8
+        x: -3
+        y: root.height + 12 - height
+        width: root.width + 6
+        height: 2 * radius
         radius: root.corner + 4
         color: Qt.alpha(Theme.night, 0.5)
     }

@@ -6,5 +6,7 @@ Art {
     anchors.fill: parent
     rasterSize: Qt.size(Math.max(width, height * 16 / 9), Math.max(height, width * 9 / 16))
     fillMode: Image.PreserveAspectCrop
+    // It is drawn pixel for pixel, so filtering would only cost time.
+    smooth: false
     sprite: "Images/brand/room"
 }
