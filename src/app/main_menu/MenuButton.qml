@@ -39,10 +39,11 @@ BaseButton {
             tint: root.tone.text
             outline: root.tone.textOutline
         }
+    }
 
-        NotificationDot {
-            model: root.dot
-            visible: root.dot?.active ?? false
-        }
+    NotificationDot {
+        y: 30
+        model: root.dot
+        visible: root.dot?.active ?? false
     }
 }
