@@ -102,15 +102,17 @@ Item {
                 spacing: Theme.gap
 
                 MenuButton {
-                    model: root.model.ShopOpenButton
+                    model: root.model.shopButton.ShopPanelOpenButton
                     key: "Shop"
                     sprite: "Images/icons/shop"
+                    dot: root.model.shopButton.CollectionAvailableIndicator
                 }
 
                 MenuButton {
                     model: root.model.FreeRewardOpenButton
                     key: "Free Rewards"
                     sprite: "Images/icons/gift"
+                    dot: root.model.freeRewards.dot.NotificationDot
                 }
             }
 

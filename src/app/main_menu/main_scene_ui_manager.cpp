@@ -107,7 +107,9 @@ bool MainSceneUiManager::ShowIfRewardWaits(RewardPopup kind) {
       ShowAchievementsPanel();
       return true;
     case RewardPopup::freeReward:
-      return false;
+      if (!RewardNotificationDotController::HasFreeReward()) return false;
+      ShowPanelFreeRewards();
+      return true;
   }
   return false;
 }
@@ -140,6 +142,6 @@ void MainSceneUiManager::ShowDailyRewardPanel() { PanelDailyRewards.Open(); }
 
 void MainSceneUiManager::ShowSpinWheelPanel() { PanelSpinWheel.Open(); }
 
-void MainSceneUiManager::ShowPanelFreeRewards() {}
+void MainSceneUiManager::ShowPanelFreeRewards() { freeRewards.PanelFreeRewards.Open(); }
 
 }  // namespace hearts

@@ -16,6 +16,9 @@
 #include "rewards/daily/daily_reward_indicator.h"
 #include "rewards/daily/daily_reward_list_view_controller.h"
 #include "rewards/spin_wheel/spin_wheel_indicator.h"
+#include "rewards/free_rewards/free_reward_screens.h"
+#include "rewards/shop/shop_helper.h"
+#include "rewards/shop/shop_open_and_ready_informer_button.h"
 
 namespace hearts {
 
@@ -47,8 +50,10 @@ class MainSceneUiManager : public Component, public Singleton<MainSceneUiManager
   HEARTS_HIDDEN_PART(SpinManager, PanelSpinWheel)
   HEARTS_PART(SpinWheelIndicator, spinDot, PanelSpinWheel)
 
-  HEARTS_PART(Button, ShopOpenButton)
+  HEARTS_PART(ShopOpenAndReadyInformerButton, shopButton)
+  HEARTS_PART(ShopHelper, shop)
   HEARTS_PART(Button, FreeRewardOpenButton)
+  HEARTS_PART(FreeRewardScreens, freeRewards)
 
   HEARTS_PART(Button, AchievementOpenButton)
   HEARTS_PART(AchievementScreens, achievements)

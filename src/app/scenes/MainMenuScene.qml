@@ -30,6 +30,14 @@ Item {
         model: root.scene.menu.PanelSpinWheel
     }
 
+    ShopView {
+        model: root.scene.menu.shop._shopPanel
+    }
+
+    FreeRewardsView {
+        model: root.scene.menu.freeRewards.PanelFreeRewards
+    }
+
     AchievementScreensView {
         model: root.scene.menu.achievements
     }
