@@ -94,6 +94,25 @@ TEST_F(CardTableJourney, EveryCardOfAFullHandCanBeReadAndTouchedAtEverySize) {
   Picture("table-pass");
 }
 
+TEST_F(CardTableJourney, TheTableSpeaksTheChosenLanguage) {
+  constexpr int kRussian = 3;
+  StartToMenu();
+  LocalizationManager::ChangeLnTo(kRussian);
+  EnterTable(/*stake=*/100);
+  Picture("table-entry-russian");
+  TapWhenReady("BtnStart");
+  Await("the deal", [this] { return CanTap("ContinueButton"); });
+  Wait(6);
+  Picture("table-redeal-russian");
+  EXPECT_EQ(TextOf("_redistributionButton"), "Сменить 3/3");
+  EXPECT_EQ(TextOf("RoundNumberText"), "Раунд: 1");
+  Tap("ContinueButton");
+  PickThreeCards();
+  Wait(2);
+  Picture("table-pass-russian");
+  EXPECT_EQ(TextOf("PassIndicator"), "Передайте налево");
+}
+
 TEST_F(CardTableJourney, ThePassTakesExactlyThreeCards) {
   SitDown();
   const Cards dealt = Hand();
@@ -204,7 +223,8 @@ TEST_F(CardTableJourney, AGameKilledInMidTrickGoesOnWhereItWas) {
 TEST_F(CardTableJourney, LeavingCostsTheStakeOnceAndOnlyAfterYes) {
   SitDown(/*stake=*/100);
   const std::int64_t before = Coins();
-  Table().ui.ShowExitPanel(true);
+  Tap("MenuButton");
+  TapWhenReady("HomeButton");
   Wait(1);
   Picture("table-exit-question");
   EXPECT_TRUE(Sees("You will lose 100 coins.\nDo you want to exit the game ?"));
@@ -213,7 +233,7 @@ TEST_F(CardTableJourney, LeavingCostsTheStakeOnceAndOnlyAfterYes) {
   EXPECT_EQ(Coins(), before);
   EXPECT_TRUE(GameIsSaved());
 
-  Table().ui.ShowExitPanel(true);
+  TapWhenReady("HomeButton");
   TapWhenReady("PositiveButton");
   WaitForScene(SceneNames::MAIN_SCENE);
   EXPECT_EQ(Coins(), before - 100);
@@ -225,14 +245,15 @@ TEST_F(CardTableJourney, LeavingCostsTheStakeOnceAndOnlyAfterYes) {
 TEST_F(CardTableJourney, ANewGameNeedsTwiceTheStakeAndCostsOne) {
   SitDown(/*stake=*/100);
   Currency::SetCurrencyValue(ECurrency::coin, 199);
-  Table().ui.LoadNewGame(true);
+  Tap("MenuButton");
+  TapWhenReady("NewGameButton");
   Wait(1);
   EXPECT_TRUE(Sees("Not enough coins to start new game"));
   TapWhenReady("ClosePanelBtn");
   Wait(1);
 
   Currency::SetCurrencyValue(ECurrency::coin, 200);
-  Table().ui.LoadNewGame(true);
+  TapWhenReady("NewGameButton");
   TapWhenReady("PositiveButton");
   WaitForScene(SceneNames::GAME_SCENE);
   EXPECT_EQ(Coins(), 100);

@@ -42,7 +42,8 @@ Item {
 
         GameText {
             x: plate.inset
-            y: 3
+            y: 4
+            height: 34
             width: plate.width - plate.inset - 10
             model: root.model.Name
             key: root.seat === 0 ? "You" : ""
@@ -51,7 +52,8 @@ Item {
 
         GameText {
             x: plate.inset
-            y: 35
+            y: 36
+            height: 26
             width: plate.width - plate.inset - 10
             model: root.model.TotalHandText
             key: "Total xx"
