@@ -61,6 +61,31 @@ TEST_F(TableSettingsJourney, HowToPlayIsReadFromItsFirstPageToItsLast) {
   EXPECT_TRUE(CanTap("HomeButton"));
 }
 
+TEST_F(TableSettingsJourney, TheTablesPanelsFollowTheLanguage) {
+  StartToMenu();
+  LocalizationManager::ChangeLnTo(static_cast<int>(LocalizationManager::Languages().size()) - 1);
+  Preferences::SetInt("thrown_card_history_view_available_count", 0);
+  Resume(SkippableEndgame({{40, 45, 30, 40}}));
+  const auto expectTranslated = [this](const QString& key, const QString& picture) {
+    Wait(1);
+    Picture(picture + "-translated");
+    EXPECT_TRUE(Sees(Tr(key)) && !Sees(key)) << picture.toStdString();
+  };
+  expectTranslated("Your Turn To Throw Card", "history-locked");
+  TapWhenReady("MenuButton");
+  expectTranslated("Tap to throw", "table-menu");
+  TapWhenReady("HowToPlayButton");
+  TapWhenReady("NextLesson");
+  expectTranslated("Pass three cards", "how-to-play");
+  Table().settings.CloseHowToPlay();
+  Table().settings.CloseThePanel();
+  TapWhenReady("_skipButton");
+  expectTranslated("The lowest score wins", "score-board");
+  WaitFor(GamePhase::gameOver);
+  expectTranslated("Fourth place", "results");
+  EXPECT_EQ(TextsOf("PlayerName").back(), Tr("You"));
+}
+
 TEST_F(TableSettingsJourney, TheFeltTakesTheStoredColourUnlessThereIsNoSuchColour) {
   SitDown();
   const QColor usual = Table().felt.Background();

@@ -17,7 +17,7 @@ void ResultsPanel::UpdateResultPlayerListAccordingToRank(
     const PlayerHearts& player = _engine.Seats[seat];
     PlayerResultData& row = Players[index++];
     row.PlayerImage.SetSource(PortraitOf(player));
-    row.SetValues(player.PlayerName(), player.Rank, player.finalScore,
+    row.SetValues(ShownNameOf(player), player.Rank, player.finalScore,
                   OrvekConstants::CoinsPerPoint(), seat == kHumanSeat);
   }
   ShowPlace(_engine.Seats.Human().Rank);

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "economy/profile/profile.h"
+#include "ui/localization/localization_manager.h"
 
 namespace hearts {
 namespace {
@@ -19,8 +20,12 @@ Sprite PortraitOf(const PlayerHearts& player) {
   return player.Id == kHumanSeat ? Profile::MySprite() : player.PlayerImage.Source();
 }
 
+QString ShownNameOf(const PlayerHearts& player) {
+  return player.Id == kHumanSeat ? Tr("You") : player.PlayerName();
+}
+
 void ScoreColumn::DisplayPlayerName(const PlayerHearts& player) {
-  PlayerName.SetText(player.PlayerName());
+  PlayerName.SetText(ShownNameOf(player));
   PlayerImageHolder.SetSource(PortraitOf(player));
 }
 
