@@ -2,11 +2,12 @@
 // draws nothing for an empty text.
 #pragma once
 
+#include "platform/scene/singleton.h"
 #include "ui/localization/loc_text.h"
 
 namespace hearts {
 
-class PirketNotification : public Component {
+class PirketNotification : public Component, public Singleton<PirketNotification> {
   Q_OBJECT
 
  public:

@@ -6,6 +6,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/services/device.h"
+#include "table/banners/pirket_notification.h"
 #include "table/emoji/emoji_play_controller.h"
 #include "ui/panels/scene_panels_manager.h"
 
@@ -102,11 +103,15 @@ void TouchManagerHearts::LetGo(bool throwing) {
   card.SetSortingOrder(card.IndexInParent);
   card.SetOpacity(1);
   if (throwing && _engine.Throw(card)) {
-    OnCardThrown.Raise();
+    ClearTurnNotification();
   } else if (dragged && _engine.Seats.Human().Holds(card)) {
     card.MoveToDestinationWithoutScaleAnim(GetCardPosition(card.IndexInParent, true),
                                            kReturnSeconds);
   }
+}
+
+void TouchManagerHearts::ClearTurnNotification() {
+  if (auto* banner = PirketNotification::GetInstance()) banner->CloseNotification();
 }
 
 void TouchManagerHearts::Reset() {

@@ -32,13 +32,13 @@ class TouchManagerHearts : public Component, public Singleton<TouchManagerHearts
   bool CardPositionExists(int slot) const { return slot >= 0 && slot < std::ssize(_cardPositions); }
   QPointF GetCardPosition(int slot, bool forValidCard) const;
   Task ShakeCard(Card* card, QPointF position);
+  static void ClearTurnNotification();
 
   bool TouchToThrow = false;
   bool WatchingAdToUnlockThrownCard = false;
 
   // True when the picks make a whole pass.
   Event<bool> OnPicksChanged;
-  Event<> OnCardThrown;
 
  protected:
   void OnStarted() override;

@@ -60,7 +60,6 @@ void UIManagerHearts::OnStarted() {
   Banners.WinScreen.OnExitGame.Listen(*this, [this] { ExitConfirmButtonPressed(); });
   RankPanel.GotoHomeButton.OnClick.Listen(*this, [this] { ReturnToHomeButtonClicked(); });
   _touch.OnPicksChanged.Listen(*this, [this](bool whole) { passBtn.SetActive(whole); });
-  _touch.OnCardThrown.Listen(*this, [this] { TurnBanner.CloseNotification(); });
 }
 
 void UIManagerHearts::ShowStake() {
