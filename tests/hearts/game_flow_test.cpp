@@ -94,6 +94,13 @@ TEST_F(GameFlow, AFirstGameHasAFixedDealUntilThePlayerAsksForAnother) {
   EXPECT_FALSE(Run::Current().Loop().SecondsUntilNextFrame());
 }
 
+TEST_F(GameFlow, ADamagedSpeedDoesNotHoldTheDealStill) {
+  Preferences::SetFloat("vantlespeed", 0);
+  NewGame();
+  Wait(5);
+  EXPECT_EQ(Engine().Phase(), GamePhase::redealChoice);
+}
+
 TEST_F(GameFlow, ThePassGoesLeftRightAndAcross) {
   for (const auto& [direction, receiver] : {std::pair(PassDirection::LEFT, 3),
                                             {PassDirection::RIGHT, 1},

@@ -1,5 +1,6 @@
 #include "hearts/cards/utility_vantle.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "foundation/state/constant.h"
@@ -26,7 +27,9 @@ void UtilityVantle::SetTimeScale(float speed) {
 }
 
 void UtilityVantle::ResumeTimeScale() {
-  Time::SetScale(Preferences::GetFloat(Constant::VantleGameSpeed, Constant::DefaultGameSpeed));
+  const float speed = Preferences::GetFloat(Constant::VantleGameSpeed, Constant::DefaultGameSpeed);
+  // A damaged value would hold every game still, with no way to the slider that changes it.
+  Time::SetScale(std::isnormal(speed) && speed > 0 ? speed : Constant::DefaultGameSpeed);
 }
 
 void UtilityVantle::MakeTimeScaleZero() { Time::SetScale(0); }
