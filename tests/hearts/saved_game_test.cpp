@@ -168,6 +168,14 @@ TEST_F(SavedGame, AMarkLeftOnASeatWithNoCardInTheTrickCostsNoTurn) {
   EXPECT_EQ(Engine().Phase(), GamePhase::humanTurn);
 }
 
+TEST_F(SavedGame, ASeatThatHasNotPlayedMayHaveNoCardRecord) {
+  Store(Json::Text(SkippableEndgame({{0, 0, 0, 0}}))
+            .replace(R"("ThrownCard":{"cardIndex":0,"parentIndex":0})", R"("ThrownCard":null)"));
+  OpenTable();
+  Wait(2);
+  EXPECT_EQ(Engine().Phase(), GamePhase::humanTurn);
+}
+
 TEST_F(SavedGame, AFinishedRoundGoesOnToACleanNextOne) {
   SaveStateHearts state = Endgame({}, {{20, 6, 0, 0}}, {{20, 6, 0, 0}});
   state.playerList[0].queenOfSpadeCount = 1;
