@@ -1,6 +1,7 @@
 #include "hearts/hearts_engine.h"
 
 #include "economy/wallet/currency.h"
+#include "foundation/state/constant.h"
 #include "foundation/state/orvek_constants.h"
 #include "hearts/scoring/owed_prize.h"
 #include "hearts/statistics/user_data_manager.h"
@@ -16,6 +17,7 @@ void HeartsEngine::Start(GameTable& table) {
 void HeartsEngine::OnDestroyed() {
   StopFlow();
   OwedPrize::CreditAll();
+  Constant::JustRateAsked() = false;
 }
 
 void HeartsEngine::StopFlow() {

@@ -8,6 +8,8 @@ namespace hearts {
 namespace {
 
 constexpr double kArrivedDistance = 0.02;
+// A move to this scale or less leaves the size alone.
+constexpr double kKeepsItsSize = 0.001;
 constexpr double kPileScale = 0.45;
 
 double Distance(QPointF a, QPointF b) { return QLineF(a, b).length(); }
@@ -78,8 +80,9 @@ void Card::MoveCard(QPointF dest, double scale, Action callback) {
 void Card::MoveToDestination(QPointF dest, double scale, double totalTime, Action callback) {
   PrintLog::Log(
       QString("touched card ==moved to desitination == (%1, %2)").arg(dest.x()).arg(dest.y()));
-  EaseTo(dest, scale, totalTime, [this, scale, callback = std::move(callback)] {
-    SetScale(scale);
+  const auto size = scale > kKeepsItsSize ? std::optional(scale) : std::nullopt;
+  EaseTo(dest, size, totalTime, [this, size, callback = std::move(callback)] {
+    if (size) SetScale(*size);
     if (callback) callback();
     PrintLog::Log("current card moved: " + objectName());
   });

@@ -52,11 +52,7 @@ Card& CardManagerHearts::GetCardOfIndex(int cardIndex) const {
 void CardManagerHearts::CreateShuffleAndDistributeCards() {
   _engine.Enter(GamePhase::dealing);
   _engine.Table().ResetForDeal();
-  for (PlayerHearts* player : _engine.Seats.GetPlayers()) {
-    player->CardList.clear();
-    player->SetScoredHand(0);
-    player->queenOfSpadeCount = 0;
-  }
+  for (PlayerHearts* player : _engine.Seats.GetPlayers()) player->ResetPlayers();
   for (const CardValue value : ShuffleTheDeck()) {
     ShuffleDeckCard.push_back(&GetCardOfIndex(value.Index));
     ReturnToDeck(*ShuffleDeckCard.back());
@@ -122,9 +118,8 @@ void CardManagerHearts::DealTo(PlayerHearts& player, Card& card) {
   card.SetSortingOrder(kDealtCardOrder);
   card.SetTouchable(true);
   player.AddCards({&card});
-  const int held = static_cast<int>(player.CardList.size());
   if (player.Id == kHumanSeat) {
-    _engine.Table().ArrangePlayerCard(card, held - 1);
+    _engine.Table().ArrangePlayerCard(card, static_cast<int>(player.CardList.size()) - 1);
     return;
   }
 
@@ -133,8 +128,8 @@ void CardManagerHearts::DealTo(PlayerHearts& player, Card& card) {
   QPointF pile = _engine.Table().SeatPosition(player.Id);
   pile.rx() += Random::Decoration().Real(-kScatter, kScatter);
   pile.ry() += Random::Decoration().Real(-kScatter, kScatter);
-  card.RotateToDestination(180, pile, std::nullopt, timing::kCardMove, [this, &player, held] {
-    if (held == kCardsInHand) _engine.Seats.ArrangePlayerCards(player.Id);
+  card.RotateToDestination(180, pile, std::nullopt, timing::kCardMove, [this, &player] {
+    if (player.CountCardAndArrangeThem()) _engine.Seats.ArrangePlayerCards(player.Id);
   });
   card.Resize(kDealtScale, timing::kCardMove);
 }

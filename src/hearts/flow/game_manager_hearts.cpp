@@ -151,6 +151,7 @@ void GameManagerHearts::PlayNewRound() {
 // Comes before the request, which can report "closed" before it returns.
 void GameManagerHearts::WaitForAd() {
   PrintLog::Log("### Can show ads");
+  PrintLog::Log("### 1");
   PrintLog::Log("### Subscribe to interstitial ad events");
   AdsController::OnInterstitialAdOpened().Listen(_adWait, [] {
     PrintLog::Log("### Interstitial ad opened");
@@ -167,6 +168,7 @@ void GameManagerHearts::WaitForAd() {
 
 void GameManagerHearts::UnSubscribe() {
   if (!_adWait.HasWork()) return;
+  PrintLog::Log("### 2 2");
   PrintLog::Log("### Unsubscribe from interstitial ad events");
   _adWait.StopAll();
 }

@@ -16,7 +16,24 @@ void PlayerHearts::SetBotProfile(const BotProfile& profile) {
 
 void PlayerHearts::SetScoredHand(int value) {
   _scoredHand = value;
-  ScoredHandText.SetText(QString::number(value));
+  SetScoredHandText(value);
+}
+
+void PlayerHearts::ResetPlayers() {
+  CardList.clear();
+  SetScoredHand(0);
+  queenOfSpadeCount = 0;
+  _totalCardsInMySide = 0;
+}
+
+bool PlayerHearts::CountCardAndArrangeThem() {
+  if (++_totalCardsInMySide != kCardsInHand) return false;
+  if (Id == kHumanSeat) {
+    MakeTopCardShown();
+  } else {
+    SortPlayerCard();
+  }
+  return true;
 }
 
 bool PlayerHearts::Holds(const Card& card) const {

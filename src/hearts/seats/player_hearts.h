@@ -25,6 +25,15 @@ class PlayerHearts : public Component {
 
   int ScoredHand() const { return _scoredHand; }
   void SetScoredHand(int value);
+  void SetScoredHandText(int value) { ScoredHandText.SetText(QString::number(value)); }
+  void ShowHandText(bool show) { TotalHandText.SetActive(show); }
+  void ShowHandTextPanel(bool show) { HandTextPanel.SetActive(show); }
+
+  // Empties the seat for a deal.
+  void ResetPlayers();
+  // Counts a dealt card that has arrived. With the last one, a bot sorts its hand, the human's is
+  // turned up, and the result is true.
+  bool CountCardAndArrangeThem();
 
   bool Holds(const Card& card) const;
   void AddCards(const Cards& cards);
@@ -46,6 +55,7 @@ class PlayerHearts : public Component {
 
  private:
   int _scoredHand = 0;
+  int _totalCardsInMySide = 0;
   int _botProfileIndex = 0;
 };
 
