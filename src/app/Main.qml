@@ -26,6 +26,10 @@ GameCanvas {
         model: root.app.sceneChanger
     }
 
+    RewardBundlesView {
+        model: root.app.rewardBundles
+    }
+
     AdServicesView {
         model: root.app.ads
     }

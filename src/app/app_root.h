@@ -2,6 +2,8 @@
 #pragma once
 
 #include "ads/ad_services.h"
+#include "ads/bundles/int_ad_reward_progress.h"
+#include "ads/push/fcm_manager.h"
 #include "app/pages/page_viewer.h"
 #include "app/startup/orvek_plugins_manager.h"
 #include "app/startup/storage_failure_notice.h"
@@ -36,6 +38,8 @@ class AppRoot : public Component {
   HEARTS_PART(AchievementDataHandler, achievementFeed)
   HEARTS_PART(NotificationDisplayer, achievementNotifications)
   HEARTS_PART(AdServices, ads)
+  HEARTS_PART(IntAdRewardProgress, rewardBundles)
+  HEARTS_PART(FCMManager, push)
   // Last, so that all the others hear its first parse.
   HEARTS_PART(RemoteConfigHelper, remoteConfig)
 };

@@ -6,6 +6,7 @@
 #include "platform/services/analytics_file.h"
 #include "platform/services/built_in_content.h"
 #include "platform/services/http_remote_config.h"
+#include "platform/services/local_push.h"
 
 namespace hearts {
 
@@ -13,6 +14,7 @@ void InstallServices() {
   Link<AnalyticsService>::Install<AnalyticsFile>();
   Link<RemoteConfigService>::Install<HttpRemoteConfig>(Run::Current().Config().remoteConfigUrl);
   Link<ContentService>::Install<BuiltInContent>();
+  Link<PushService>::Install<LocalPush>();
 }
 
 void ConnectFolders() {

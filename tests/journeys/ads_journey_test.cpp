@@ -41,6 +41,7 @@ TEST_F(AdsJourney, AHouseCardIsWatchedOrLeftAndAFailedWaitCanBeClosed) {
   Back();
   EXPECT_TRUE(Sees("Advertisement"));
   TapWhenReady("AdClose");
+  TapWhenReady("BtnClose");
 
   ads.ShowRewardAds();
   Wait(2);

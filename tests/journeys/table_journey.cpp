@@ -33,7 +33,9 @@ void TableJourney::Await(const QString& what, const std::function<bool()>& done)
     if (WaitUntil(done, kStepSeconds)) return;
     const auto* advertisement = Run::Current().Scenes().Find<HouseCard>();
     if (advertisement && advertisement->SecondsLeft() == 0 && CanTap("AdClose")) Tap("AdClose");
-    if (CanTap("RewardCollect")) Tap("RewardCollect");
+    for (const char* answer : {"RewardCollect", "Tap to close", "Tap to collect"}) {
+      if (CanTap(answer)) Tap(answer);
+    }
   }
   throw ScreenError("Waited in vain for " + what);
 }

@@ -1,0 +1,108 @@
+#include "ads/ads_fixture.h"
+#include "ads/bundles/int_ad_reward_progress.h"
+#include "ads/bundles/interstitial_reward_manager.h"
+#include "economy/wallet/currency.h"
+
+namespace hearts {
+namespace {
+
+using Manager = InterstitialRewardManager;
+using testing::ElementsAre;
+
+QString OneSetOf(const std::vector<RewardBundle>& bundles) {
+  return Json::Text(RewardBundleSetCollection{{{.RewardBundleList = bundles}}});
+}
+
+// There is no reward collector here, so the wallet is credited directly.
+class RewardBundlesTest : public AdsTest {
+ protected:
+  void Launch(const QString& interstitialSet, const QString& appOpenSet = {}) {
+    StartLoaded({{"interstitial_ad_rewards_set", interstitialSet},
+                 {"app_open_ad_rewards_set", appOpenSet}});
+    panel = &Add<IntAdRewardProgress>();
+    Frame();
+    _coinsAtLaunch = Currency::GetCurrencyValue(ECurrency::coin);
+  }
+
+  void ViewInterstitial() {
+    ads->ShowInterstitialAds("admob");
+    WatchFor(8);
+    Wait(9);
+  }
+
+  void TakeAdBreak() {
+    ads->ActionAppOpenAdPending.Raise();
+    ASSERT_TRUE(panel->AdBreakCtrl.IsActive());
+    WatchFor(12);
+    Wait(9);
+  }
+
+  std::int64_t CoinsEarned() const {
+    return Currency::GetCurrencyValue(ECurrency::coin) - _coinsAtLaunch;
+  }
+
+  IntAdRewardProgress* panel = nullptr;
+
+ private:
+  std::int64_t _coinsAtLaunch = 0;
+};
+
+TEST_F(RewardBundlesTest, ViewsAddUpAcrossRestartsAndStartOverTheNextDay) {
+  const QString set = OneSetOf({{{{"GoldCoins", 300}, {"sticker", 9}}, 2}});
+  Launch(set);
+  ViewInterstitial();
+  EXPECT_EQ(panel->TxtProgress.Text(), "1/2");
+  EXPECT_THAT(closedResults, ElementsAre());
+  panel->BtnClose.Click();
+  EXPECT_THAT(closedResults, ElementsAre(true));
+  EXPECT_EQ(CoinsEarned(), 0);
+
+  Launch(set);
+  ViewInterstitial();
+  panel->BtnClose.Click();
+  EXPECT_EQ(CoinsEarned(), 300);
+  ViewInterstitial();
+  EXPECT_TRUE(panel->PanelNoRewards.IsEnabled());
+  panel->BtnClose.Click();
+  EXPECT_THAT(closedResults, ElementsAre(true, true));
+  EXPECT_EQ(CoinsEarned(), 300);
+
+  Away(24 * 60 * 60);
+  Launch(set);
+  ViewInterstitial();
+  EXPECT_EQ(panel->TxtProgress.Text(), "1/2");
+}
+
+TEST_F(RewardBundlesTest, EveryBundleThatWaitsForItsTapIsPaid) {
+  Launch(OneSetOf({{{{"coin", 100}}, 2}, {{{"coin", 20}}, 2}}));
+  for (int view = 0; view < 4; ++view) ViewInterstitial();
+  panel->BtnClose.Click();
+  EXPECT_EQ(CoinsEarned(), 120);
+}
+
+TEST_F(RewardBundlesTest, AViewIsCountedAndStoredByOneManagerOnly) {
+  const QString ordinary = OneSetOf({{{{"coin", 100}}, 2, /*RewardEveryTime=*/true}});
+  const QString forBreaks = OneSetOf({{{{"coin", 7}}, 1}});
+  Launch(ordinary, forBreaks);
+  TakeAdBreak();
+  ViewInterstitial();
+  EXPECT_EQ(CoinsEarned(), 7);
+  EXPECT_THAT(closedResults, ElementsAre(true, true));
+
+  Launch(ordinary, forBreaks);
+  EXPECT_EQ(Manager::GetRewardManagerAppOpen().GetActiveRewardBundle(), nullptr);
+  ViewInterstitial();
+  EXPECT_EQ(CoinsEarned(), 100);
+}
+
+TEST_F(RewardBundlesTest, ABreakWhoseAdvertisementFailsCountsNothing) {
+  Launch("{broken", OneSetOf({{{{"coin", 7}}, 1}}));
+  script->mode = AdsMode::failsToShow;
+  TakeAdBreak();
+  EXPECT_THAT(closedResults, ElementsAre(false));
+  EXPECT_FALSE(Manager::PanelAdBreakShown());
+  EXPECT_EQ(CoinsEarned(), 0);
+}
+
+}  // namespace
+}  // namespace hearts
