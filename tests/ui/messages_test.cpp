@@ -69,10 +69,12 @@ TEST_F(MessagesTest, ARequiredUpdateCannotBeDismissedAndLeavesNoTrace) {
   Dialog().NeutralButton.Click();
   Dialog().NeutralButton.Click();
   Dialog().CloseThePanel(true);
+  ShowInformation("", "");
   EXPECT_EQ(ran, "storestore");
   EXPECT_TRUE(Dialog().IsOpen());
   EXPECT_FALSE(Dialog().ClosePanelBtn.IsActive());
 
+  Dialog().SetActive(false);
   ShowInformation("", "");
   EXPECT_TRUE(Dialog().ClosePanelBtn.IsActive());
   Dialog().NeutralButton.Click();

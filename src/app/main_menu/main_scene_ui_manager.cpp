@@ -1,10 +1,13 @@
 #include "app/main_menu/main_scene_ui_manager.h"
 
 #include "ads/buttons/rewarded_ad_button.h"
+#include "ads/push/fcm_manager.h"
+#include "ads/rating/game_rating_manager.h"
 #include "app/main_menu/orvek_offline_plugins_helper.h"
 #include "economy/profile/profile.h"
 #include "economy/rewards/rewards_data_handler.h"
 #include "foundation/remote_config/remote_config_helper.h"
+#include "foundation/reports/analytics_data.h"
 #include "foundation/reports/print_log.h"
 #include "foundation/reports/reports_log.h"
 #include "foundation/state/orvek_constants.h"
@@ -40,6 +43,7 @@ void MainSceneUiManager::OnStarted() {
   PanelDailyRewards.OnClosed.Listen(*this, [this] { fitter.RearrangeTheMiddleItems(); });
   ActionLevelUpComplete.Listen(*this, [this] { ShowRatePanelAutomatically(); });
   PanelLevelUp.OnLevelUpComplete.Listen(*this, [this] { ActionLevelUpComplete.Raise(); });
+  PanelRate.OnClosed.Listen(WhileEnabled(), [this] { ActionRatePanelDisplayed.Raise(); });
 
   if (auto* plugins = OrvekOfflinePluginsHelper::GetInstance()) plugins->GiveFirstTimeLogin();
   DisplayLevelUpIfPossible();
@@ -71,10 +75,18 @@ void MainSceneUiManager::GiveLevelUpRewardsCompensation() {
   OrvekConstants::SetLevelUpRewardsCompensated(true);
 }
 
-void MainSceneUiManager::ShowRatePanelAutomatically() { ActionRatePanelDisplayed.Raise(); }
+void MainSceneUiManager::ShowRatePanelAutomatically() {
+  if (!GameRatingManager::Instance().ShouldAskForRating()) {
+    ActionRatePanelDisplayed.Raise();
+    return;
+  }
+  PanelRate.Open();
+  ReportsLog::AnalyticsLog(AnalyticsData::RATE_PANEL_SHOWN);
+}
 
 void MainSceneUiManager::InitializeFCM() {
   if (Profile::GetPlayerStats(EPlayerStats::games_started) <= 0) return;
+  if (auto* push = FCMManager::GetInstance()) push->InitFCM();
 }
 
 void MainSceneUiManager::PopUpForRewardCollection() {

@@ -1,6 +1,7 @@
 // Drives the main menu: opens its panels, and runs the chain of pop-ups with which it starts.
 #pragma once
 
+#include "ads/rating/rate_game_script.h"
 #include "app/main_menu/card_designs/card_designs.h"
 #include "app/main_menu/manage_the_items_on_screen.h"
 #include "app/main_menu/profile/profile_panel_script.h"
@@ -57,6 +58,8 @@ class MainSceneUiManager : public Component, public Singleton<MainSceneUiManager
 
   HEARTS_PART(Button, AchievementOpenButton)
   HEARTS_PART(AchievementScreens, achievements)
+
+  HEARTS_HIDDEN_PART(RateGameScript, PanelRate)
 
   // No level-up is left to collect.
   Event<> ActionLevelUpComplete;

@@ -4,14 +4,14 @@
 
 #include <optional>
 
-#include "foundation/remote_config/records/ad_records.h"
+#include "ads/update/game_update_helper.h"
 #include "platform/scene/singleton.h"
 
 namespace hearts {
 
-enum class EUpdateType { noUpgrade, lightUpgrade, hardUpgrade };
-
-class OrvekOfflinePluginsHelper : public Component, public Singleton<OrvekOfflinePluginsHelper> {
+class OrvekOfflinePluginsHelper : public Component,
+                                  public UpdateSource,
+                                  public Singleton<OrvekOfflinePluginsHelper> {
   Q_OBJECT
 
  public:
@@ -22,8 +22,8 @@ class OrvekOfflinePluginsHelper : public Component, public Singleton<OrvekOfflin
   // Moves a new player's coins from the wallet onto the reward panel.
   void GiveFirstTimeLogin();
 
-  EUpdateType GetUpdateRequirement() const { return _updateTypeRequired; }
-  const std::optional<UpdateData>& GetUpdateData() const { return _updateData; }
+  EUpdateType GetUpdateRequirement() const override { return _updateTypeRequired; }
+  const std::optional<UpdateData>& GetUpdateData() const override { return _updateData; }
   // Without a record the requirement stays as it was.
   void SetUpdateData(const std::optional<UpdateData>& data);
 

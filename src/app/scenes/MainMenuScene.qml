@@ -1,4 +1,5 @@
 import QtQuick
+import Hearts.Ads
 import Hearts.Economy
 import Hearts.Rewards
 import Hearts.Ui
@@ -40,6 +41,10 @@ Item {
 
     AchievementScreensView {
         model: root.scene.menu.achievements
+    }
+
+    RatePanelView {
+        model: root.scene.menu.PanelRate
     }
 
     SceneOverlaysView {

@@ -34,6 +34,8 @@ class MainMenuScene : public Scene {
   HEARTS_PART(OrvekOfflinePluginsHelper, plugins)
   HEARTS_PART(GameEntryCityHandler, cities)
   HEARTS_PART(MainSceneUiManager, menu)
+  // After the menu, so that its prompt opens in front of the menu's pop-ups.
+  HEARTS_PART(GameUpdateHelper, updatePrompt, plugins)
 };
 
 }  // namespace hearts

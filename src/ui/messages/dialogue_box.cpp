@@ -37,6 +37,7 @@ DialogueBox::DialogueBox() {
 }
 
 void DialogueBox::Show(const PanelMessage& record) {
+  if (IsOpen() && _actions.required) return;
   Open();
   BringToFront();
   SetData(record);

@@ -45,7 +45,7 @@ class DialogueBox : public MessagePanelView {
   HEARTS_PROPERTY(int, messageSize, MessageSize, 0)
   HEARTS_PROPERTY(QColor, overlayColor, OverlayColor)
 
-  // Opens the dialog with the record.
+  // Opens the dialog with the record, unless it is showing one that cannot be dismissed.
   void Show(const PanelMessage& record);
   void SetData(const PanelMessage& record) override;
 

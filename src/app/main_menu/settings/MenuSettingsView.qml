@@ -42,6 +42,8 @@ Panel {
                     SwitchRow { model: root.model.SoundSwitch; key: "Sound"; glyph: "volume_up" }
                     SwitchRow { model: root.model.MusicSwitch; key: "Music"; glyph: "music_note" }
                     SwitchRow { model: root.model.HapticSwitch; key: "Vibration"; glyph: "vibration" }
+                    SwitchRow { model: root.model.AlertSwitch; key: "Alerts"; glyph: "notifications" }
+                    SwitchRow { model: root.model.OfferSwitch; key: "Offers"; glyph: "local_offer" }
                 }
             }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ads/consent/google_admob_privacy_panel_handler.h"
+#include "ads/push/toggle_notification.h"
 #include "app/main_menu/test_tools/test_tools_panel.h"
 #include "ui/audio/audio_switches.h"
 #include "ui/haptics/toggle_haptic_feature.h"
@@ -39,6 +40,8 @@ class MainSceneSettingScript : public PanelWithDotWeen {
   HEARTS_PART(ToggleSound, SoundSwitch)
   HEARTS_PART(ToggleMusic, MusicSwitch)
   HEARTS_PART(ToggleHapticFeature, HapticSwitch)
+  HEARTS_PART(ToggleNotification, AlertSwitch, NotificationType_Enum::alert)
+  HEARTS_PART(ToggleNotification, OfferSwitch, NotificationType_Enum::offer)
 
   HEARTS_PART(Button, _languageSettingButton)
   HEARTS_PART(Button, _aboutUsButton)
