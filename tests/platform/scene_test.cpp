@@ -1,6 +1,10 @@
+#include <QGuiApplication>
+#include <QTest>
+
 #include "platform/scene/elements.h"
 #include "platform/scene/object_list.h"
 #include "platform/scene/singleton.h"
+#include "platform/services/device.h"
 #include "support/source_tree.h"
 #include "support/test_run.h"
 #include "support/test_screen.h"
@@ -94,6 +98,37 @@ TEST(Views, FollowTheirComponentsAndForwardTaps) {
   screen.Frame();
   EXPECT_FALSE(screen.Sees("first"));
   EXPECT_EQ(screen.RectOf("second").top(), 0);
+}
+
+TEST(Views, HearOnlyTheFirstFingerWhileMultiTouchIsOff) {
+  TestScreen screen;
+  auto& scene = screen.LoadScene<SampleScene>();
+  Device::Get().multiTouchEnabled = false;
+  int clicks = 0;
+  scene.PlayButton.OnClick.Listen(scene, [&clicks] { ++clicks; });
+  const QPoint onButton = screen.RectOf("PlayButton").center().toPoint();
+  const QPoint beside = onButton + QPoint(300, 0);
+  const std::unique_ptr<QPointingDevice> glass(QTest::createTouchDevice());
+  const auto touch = [&] {
+    return QTest::touchEvent(QGuiApplication::topLevelWindows().first(), glass.get());
+  };
+
+  touch().press(0, beside);
+  touch().stationary(0).press(1, onButton);
+  touch().stationary(0).release(1, onButton);
+  touch().release(0, beside);
+  EXPECT_EQ(clicks, 0);
+
+  touch().press(0, onButton).press(1, beside);
+  touch().release(0, onButton).stationary(1);
+  touch().release(1, beside);
+  EXPECT_EQ(clicks, 1);
+
+  // Too far from the last to make a double tap.
+  const QPoint further = onButton + QPoint(40, 0);
+  touch().press(0, further);
+  touch().release(0, further);
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -38,14 +38,36 @@ bool GameWindow::event(QEvent* event) {
       return true;
     }
   }
+  const bool isTouch = event->type() == QEvent::TouchBegin ||
+                       event->type() == QEvent::TouchUpdate || event->type() == QEvent::TouchEnd;
+  if (isTouch && !Device::Get().multiTouchEnabled) {
+    return DeliverFirstFinger(*static_cast<QTouchEvent*>(event));
+  }
+  return Deliver(event);
+}
+
+bool GameWindow::Deliver(QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
-    const auto* pointer = static_cast<QPointerEvent*>(event);
-    const bool secondFinger = pointer->pointCount() > 1 && !Device::Get().multiTouchEnabled;
-    if (secondFinger) return true;
-    Device::Get().OnPointerDown.Raise(pointer->points().first().position() /
-                                      Viewport::Get().Scale());
+    const QPointF pixels = static_cast<QPointerEvent*>(event)->points().first().position();
+    Device::Get().OnPointerDown.Raise(pixels / Viewport::Get().Scale());
   }
   return QQuickView::event(event);
+}
+
+bool GameWindow::DeliverFirstFinger(QTouchEvent& touch) {
+  if (touch.type() == QEvent::TouchBegin) _firstFinger = touch.points().first().id();
+  const QEventPoint* finger = _firstFinger ? touch.pointById(*_firstFinger) : nullptr;
+  touch.accept();
+  if (!finger) return true;
+
+  const bool lifted = finger->state() == QEventPoint::Released;
+  if (lifted) _firstFinger.reset();
+  if (touch.pointCount() == 1) return Deliver(&touch);
+
+  QTouchEvent alone(lifted ? QEvent::TouchEnd : touch.type(), touch.pointingDevice(),
+                    touch.modifiers(), {*finger});
+  alone.setTimestamp(touch.timestamp());
+  return Deliver(&alone);
 }
 
 void GameWindow::ReportSize() { Viewport::Get().SetWindow(size(), devicePixelRatio()); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QQuickView>
+#include <optional>
 
 namespace hearts {
 
@@ -15,8 +16,13 @@ class GameWindow : public QQuickView {
   bool event(QEvent* event) override;
 
  private:
+  bool Deliver(QEvent* event);
+  bool DeliverFirstFinger(QTouchEvent& touch);
   void ReportSize();
   void ReportFocus();
+
+  // The finger that began the touch, until it is lifted.
+  std::optional<int> _firstFinger;
 };
 
 }  // namespace hearts
