@@ -4,6 +4,7 @@
 #include "foundation/content/addressable_downloader.h"
 #include "foundation/content/addressable_orvek.h"
 #include "foundation/images/images.h"
+#include "foundation/privacy/privacy_policy.h"
 #include "platform/core/link.h"
 #include "platform/services/built_in_content.h"
 #include "platform/storage/data_folder.h"
@@ -243,6 +244,8 @@ TEST_F(Content, TheDownloaderLoadsAListOnceAndTriesAgainAfterAFailure) {
   const Action done = [this] { outcomes << "done"; };
   AddressableDownloader::OnCitiesEntryPrefabDownloaded().Listen(owner, heard);
   AddressableDownloader::OnEmojiPrefabDownloaded().Listen(owner, heard);
+  Frame();
+  PrivacyPolicy::AcceptPrivacyPolicy();
   EXPECT_THAT(Outcomes(), ElementsAre("nothing"));
 
   PublishOslo();
@@ -267,6 +270,7 @@ TEST_F(Content, AnAbsentListIsNotAnnouncedAndAPictureReplacesTheCatalogues) {
   auto& downloader = Add<AddressableDownloader>();
   AddressableDownloader::OnCitiesEntryPrefabDownloaded().Listen(
       owner, [this](const auto&) { outcomes << "announced"; });
+  downloader.DownloadCities();
   const Sprite gem = Images::GetImage("gem");
   for (const QString id : {"coin", "gem"}) {
     downloader.DownloadHighQualitySpriteWithProgress(

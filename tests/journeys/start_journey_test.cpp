@@ -18,6 +18,7 @@ TEST_F(StartJourney, NothingIsReportedOrFetchedUntilThePolicyIsAcceptedOnce) {
   LoopbackServer server;
   server.Serve("/config", {R"({"redistribute_card_total_count": 9})"});
   options.configuration.remoteConfigUrl = server.Url("/config");
+  options.configuration.contentUrl = server.Url("/content");
   Launch();
   Wait(1.5);
   Picture("splash");

@@ -2,6 +2,7 @@
 
 #include "foundation/content/addressable_orvek.h"
 #include "foundation/images/images.h"
+#include "foundation/privacy/privacy_policy.h"
 #include "foundation/reports/print_log.h"
 
 namespace hearts {
@@ -30,6 +31,11 @@ Event<std::optional<CityList>>& AddressableDownloader::OnCitiesEntryPrefabDownlo
 
 Event<std::optional<EmojiList>>& AddressableDownloader::OnEmojiPrefabDownloaded() {
   return OnDownloaded<EmojiList>();
+}
+
+// Asked for early, so that the list is there when the menu opens.
+void AddressableDownloader::OnStarted() {
+  PrivacyPolicy::WhenAccepted(*this, [this] { DownloadCities(); });
 }
 
 template <class Asset, class List>

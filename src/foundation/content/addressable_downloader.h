@@ -32,7 +32,7 @@ class AddressableDownloader : public Component, public Singleton<AddressableDown
   QString addressableOfEmoji = "emoji";
 
  protected:
-  void OnStarted() override { DownloadCities(); }
+  void OnStarted() override;
 
  private:
   template <class List>
