@@ -41,7 +41,8 @@ TEST_F(Texts, TheCountersFormRoundsThousandsAndCutsMillions) {
                                                  {12'345, "12.35K"},
                                                  {999'999, "1000K"},
                                                  {1'239'567, "1.23M"},
-                                                 {250'000'000, "250M"}});
+                                                 {250'000'000, "250M"},
+                                                 {12'345'678'000'000, "12345678M"}});
 }
 
 TEST_F(Texts, DurationsChangeTheirFormAboveAnHour) {

@@ -111,6 +111,8 @@ bool OrvekUtil::CanShowInterstitialAds(GameActionsEnum gameAction) {
 
 QString OrvekUtil::FormatNumberToMillion(std::int64_t num) {
   if (num < 10'000) return QString::number(num);
+  // A float's text would have an exponent from here on.
+  if (num >= 1'000'000'000'000) return QString::number(num / 1'000'000) + 'M';
   const auto value = static_cast<double>(num);
   QString text;
   if (num < 1'000'000) {
