@@ -55,11 +55,22 @@ Rectangle {
             Row {
                 spacing: Theme.gap
 
-                Well { width: 140; height: 130 }
+                Well {
+                    width: 260
+                    height: 130
+
+                    GameText {
+                        anchors.centerIn: parent
+                        width: 200
+                        key: "The lowest score wins"
+                        wrap: true
+                    }
+                }
+
                 Tile { width: 140; height: 130 }
                 Tile { width: 140; height: 130; highlighted: true }
                 Tile { width: 140; height: 130; light: true }
-                Ribbon { width: 500; key: "No Internet Connection" }
+                Ribbon { width: 440; key: "No Internet Connection" }
             }
         }
     }

@@ -34,6 +34,11 @@ TEST_F(GalleryTest, AChangeOfLanguageRedrawsEveryLabel) {
   EXPECT_TRUE(Sees("Нет подключения к интернету"));
 }
 
+TEST_F(GalleryTest, AWrappingTextWithoutAHeightGrowsInsteadOfShrinking) {
+  const QRectF text = RectOf("The lowest score wins");
+  EXPECT_GT(text.height(), text.width() / 4) << "two lines at full size";
+}
+
 TEST_F(GalleryTest, APanelCoversTheSceneScrollsAndClosesAtTimeScaleZero) {
   Time::SetScale(0);
   gallery.Sample.Open();

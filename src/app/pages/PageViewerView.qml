@@ -59,7 +59,6 @@ Panel {
                             width: words.width
                             key: section.modelData.text
                             wrap: true
-                            fontSizeMode: Text.FixedSize
                             horizontalAlignment: Text.AlignLeft
                         }
                     }

@@ -57,7 +57,6 @@ Panel {
             model: root.model.TxtMsg
             size: Theme.textButton
             wrap: true
-            fontSizeMode: Text.FixedSize
         }
 
         Row {

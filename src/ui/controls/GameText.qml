@@ -1,5 +1,6 @@
 // All text of the game. It shows a fixed `key`, a `Label` or `LocText` as `model`, or a bound `text`,
-// in the current language's font. Given a width (and, when it wraps, a height) it shrinks to fit.
+// in the current language's font. It shrinks to fit its width or, when it wraps, its height; a
+// wrapping text without a height grows instead.
 import QtQuick
 import Hearts.Platform
 import Hearts.Ui
@@ -26,7 +27,8 @@ Text {
     font.family: Localization.language.font || Theme.font
     font.bold: true
     font.pixelSize: Localization.language.sizeOf(key || (model?.key ?? ""), size)
-    fontSizeMode: wrap ? Text.Fit : Text.HorizontalFit
+    // `Text.Fit` would squeeze a text without a height onto one line.
+    fontSizeMode: wrap ? Text.VerticalFit : Text.HorizontalFit
     minimumPixelSize: 14
     wrapMode: wrap ? Text.Wrap : Text.NoWrap
     horizontalAlignment: Text.AlignHCenter

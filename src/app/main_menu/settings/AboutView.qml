@@ -51,7 +51,6 @@ Panel {
                     width: parent.width
                     key: "We wanted a quiet table that is always open. The cards, portraits, cities and music were all made for this game."
                     wrap: true
-                    fontSizeMode: Text.FixedSize
                     horizontalAlignment: Text.AlignLeft
                 }
             }

@@ -43,7 +43,6 @@ Panel {
             text: credit.notice
             size: 24
             wrap: true
-            fontSizeMode: Text.FixedSize
             horizontalAlignment: Text.AlignLeft
         }
     }
@@ -63,7 +62,6 @@ Panel {
                 width: parent.width
                 key: "This game is built with open-source software. Our thanks to its authors."
                 wrap: true
-                fontSizeMode: Text.FixedSize
             }
 
             Credit {

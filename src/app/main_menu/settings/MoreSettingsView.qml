@@ -18,7 +18,6 @@ Panel {
             bottomPadding: Theme.gap
             key: "You can change your choice about advertisements at any time."
             wrap: true
-            fontSizeMode: Text.FixedSize
         }
 
         PrivacyOptionsButton {
