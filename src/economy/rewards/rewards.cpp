@@ -1,6 +1,7 @@
 #include "economy/rewards/rewards.h"
 
 #include "economy/wallet/currency_names.h"
+#include "ui/localization/localization_manager.h"
 
 namespace hearts {
 
@@ -8,7 +9,7 @@ std::optional<ItemData> Rewards::GetItemDataOfIdentifier(const QString& identifi
                                                          std::int64_t value) {
   const ECurrency currency = CurrencyNames::Parse(identifier).value_or(ECurrency::none);
   if (currency == ECurrency::none) return std::nullopt;
-  return ItemData{.title = currency == ECurrency::coin ? "Coin" : "Gem",
+  return ItemData{.title = currency == ECurrency::coin ? TextKey("Coin") : TextKey("Gem"),
                   .identifier = identifier,
                   .image = ImageData{CurrencyNames::GetCurrencyImageName(value, currency)}};
 }

@@ -12,7 +12,7 @@ GameSceneExitPanelScript::GameSceneExitPanelScript()
 void GameSceneExitPanelScript::OnEnabled() {
   const int stake = OrvekConstants::CoinsPerPoint();
   SetHeight(MinimumPanelHeight);
-  _coinTextMessage.SetText(QString("You will lose %1").arg(stake));
+  _coinTextMessage.SetLocalizedText("You will lose xx", stake);
   RefreshPanel(/*minimize=*/stake <= 0);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/layout/change_height_of_the_panel.h"
+#include "ui/localization/loc_text.h"
 
 namespace hearts {
 
@@ -11,7 +12,7 @@ class GameSceneExitPanelScript : public ChangeHeightOfThePanel {
  public:
   GameSceneExitPanelScript();
 
-  HEARTS_PART(Label, _coinTextMessage)
+  HEARTS_PART(LocText, _coinTextMessage)
 
   void RefreshPanel(bool minimize);
 
