@@ -1,8 +1,11 @@
-// Holds the language tables against the keys in the source; docs/ui-kit.md says what a key is.
+// Holds the language tables against the keys in the source and in the packaged content;
+// docs/ui-kit.md says what a key is.
 #include <gmock/gmock.h>
 
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <map>
+#include <nlohmann/json.hpp>
 
 #include "platform/storage/assets.h"
 #include "support/source_tree.h"
@@ -54,6 +57,28 @@ QStringList KeysIn(QString code, bool qml) {
   return keys;
 }
 
+// For each JSON file or folder of `assets/`, the fields that are shown to the player.
+const std::map<QString, QStringList> kContentKeys{
+    {"content/cities.json", {"name"}},
+    {"content/emoji.json", {"emojiName"}},
+    {"config/AchievementList.json", {"title", "detail"}},
+    {"config/remote_defaults.json", {"title", "message"}},
+    {"config/DailyRewardsDummyFile.json", {"title"}},
+    {"pages", {"title", "heading", "text"}},
+};
+
+// The texts of the named fields, at any depth.
+QStringList KeysIn(const nlohmann::json& json, const QStringList& fields) {
+  QStringList keys;
+  for (const auto& [field, value] : json.items()) {
+    if (value.is_structured()) keys += KeysIn(value, fields);
+    if (value.is_string() && fields.contains(QString::fromStdString(field))) {
+      keys += QString::fromStdString(value.get<std::string>());
+    }
+  }
+  return keys;
+}
+
 using Table = QHash<QString, QString>;
 
 Table TableOf(const LanguageProperties& language) {
@@ -62,8 +87,23 @@ Table TableOf(const LanguageProperties& language) {
   EXPECT_EQ(std::ssize(rows) + 1, text.split('\n', Qt::SkipEmptyParts).size())
       << "a malformed row in " << qPrintable(language.LanguageName);
   Table table;
-  for (const auto& row : std::span(rows).subspan(1)) table[row["source"]] = row["target"];
+  for (const auto& row : std::span(rows).subspan(1)) {
+    EXPECT_FALSE(table.contains(row["source"]))
+        << qPrintable(QString("%1 has \"%2\" twice").arg(language.LanguageName, row["source"]));
+    table[row["source"]] = row["target"];
+  }
   return table;
+}
+
+void ExpectInEveryTable(const QHash<QString, QString>& fileByKey) {
+  ASSERT_FALSE(fileByKey.isEmpty());
+  for (const LanguageProperties& language : LocalizationManager::Languages()) {
+    const Table table = TableOf(language);
+    for (const auto& [key, file] : fileByKey.asKeyValueRange()) {
+      EXPECT_TRUE(table.contains(key))
+          << qPrintable(QString("%1 lacks \"%2\" of %3").arg(language.LanguageName, key, file));
+    }
+  }
 }
 
 using Translations = RunTest;
@@ -91,15 +131,22 @@ TEST_F(Translations, EveryKeyInTheSourceIsInEveryTable) {
       fileByKey[key] = files.fileName();
     }
   }
-  ASSERT_FALSE(fileByKey.isEmpty());
+  ExpectInEveryTable(fileByKey);
+}
 
-  for (const LanguageProperties& language : LocalizationManager::Languages()) {
-    const Table table = TableOf(language);
-    for (const auto& [key, file] : fileByKey.asKeyValueRange()) {
-      EXPECT_TRUE(table.contains(key))
-          << qPrintable(QString("%1 lacks \"%2\" of %3").arg(language.LanguageName, key, file));
+TEST_F(Translations, EveryKeyInThePackagedContentIsInEveryTable) {
+  QHash<QString, QString> fileByKey;
+  for (const auto& [path, fields] : kContentKeys) {
+    const QFileInfo place(Assets::PathOf(path));
+    for (const QFileInfo& info :
+         place.isDir() ? QDir(place.filePath()).entryInfoList(QDir::Files) : QFileInfoList{place}) {
+      QFile file(info.filePath());
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+      const auto content = nlohmann::json::parse(file.readAll().toStdString());
+      for (const QString& key : KeysIn(content, fields)) fileByKey[key] = info.fileName();
     }
   }
+  ExpectInEveryTable(fileByKey);
 }
 
 TEST_F(Translations, TablesAgreeOnKeysAndPlaceholders) {
