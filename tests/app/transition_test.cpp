@@ -74,6 +74,14 @@ TEST_F(TransitionTest, ATimeOutAndALateCloseLoadTheDestinationOnce) {
   EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(TransitionTest, ADamagedGameSpeedDoesNotStopTheFade) {
+  OrvekConstants::SetGameSpeed(0);
+  OrvekConstants::ShowAdsOnTransition() = false;
+  LoadScene<TransitionScene>();
+  Wait(0.8);
+  EXPECT_EQ(arrivals, 1);
+}
+
 TEST_F(TransitionTest, OnlyLeavingOrRestartingAGameWantsAnInterstitialAndTheRatingComesFirst) {
   Run::Current().Scenes().Register<Scene>(OrvekConstants::SceneNames::TRANSITION_SCENE);
   advertising.networks.exit = "leaving";

@@ -14,7 +14,7 @@ constexpr double kSettleRealSeconds = 0.1;
 void SceneChanger::ChangeSceneTo(const QString& sceneName) {
   _sceneToLoad = sceneName;
   Time::SetScale(OrvekConstants::GameSpeed());
-  if (!_fadeIn.IsRunning()) _fadeIn = StartTask(FadeIn());
+  if (!_fadeIn.IsRunning() && !_isSceneSmoothlyChanging) _fadeIn = StartTask(FadeIn());
 }
 
 Task SceneChanger::FadeIn() {

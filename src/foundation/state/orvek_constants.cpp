@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/core/numbers.h"
 #include "platform/services/device.h"
@@ -93,7 +94,9 @@ void OrvekConstants::SetLevelUpRewardsCompensated(bool compensated) {
 }
 
 float OrvekConstants::GameSpeed() {
-  return Preferences::GetFloat(KEY_GAME_SPEED, DEFAULT_GAME_SPEED);
+  // At a damaged speed, the fade between two scenes would never end.
+  const float speed = Preferences::GetFloat(KEY_GAME_SPEED, DEFAULT_GAME_SPEED);
+  return std::isfinite(speed) && speed > 0 ? speed : DEFAULT_GAME_SPEED;
 }
 
 void OrvekConstants::SetGameSpeed(float speed) { Preferences::SetFloat(KEY_GAME_SPEED, speed); }
