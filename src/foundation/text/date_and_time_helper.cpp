@@ -13,6 +13,8 @@ constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 60 * kMinute;
 constexpr std::int64_t kDay = 24 * kHour;
 
+constexpr auto kInvariantPattern = "MM/dd/yyyy HH:mm:ss";
+
 // Qt's short date may have a two-digit year, and its long time names the zone.
 QString StoredPattern(const QLocale& locale) {
   const QString date =
@@ -58,6 +60,15 @@ QDateTime DateAndTimeHelper::ConvertToDateTime(const QString& dateTime) {
     qInfo("Error converting provided date string to DateTime: %s", qUtf8Printable(dateTime));
   }
   return ToDate(dateTime);
+}
+
+QString DateAndTimeHelper::ToInvariantText(const QDateTime& val) {
+  return val.toString(kInvariantPattern);
+}
+
+QDateTime DateAndTimeHelper::FromInvariantText(const QString& val) {
+  const QDateTime parsed = QDateTime::fromString(val, kInvariantPattern);
+  return parsed.isValid() ? parsed : MinValue();
 }
 
 QString DateAndTimeHelper::ToFormat(const QDateTime& val, const QString& format) {

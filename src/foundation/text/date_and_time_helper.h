@@ -17,6 +17,9 @@ struct DateAndTimeHelper {
   // `MinValue()` for a text that is empty or not a date; the second also says so on the console.
   static QDateTime ToDate(const QString& val);
   static QDateTime ConvertToDateTime(const QString& dateTime);
+  // A stored form that is the same in every culture: "03/24/2025 18:05:00".
+  static QString ToInvariantText(const QDateTime& val);
+  static QDateTime FromInvariantText(const QString& val);
   static QString ToFormat(const QDateTime& val, const QString& format);
 
   // "05:00" up to an hour, "01:00:01" above.

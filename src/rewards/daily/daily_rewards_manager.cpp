@@ -19,8 +19,6 @@ namespace {
 using enum CollectStatus;
 
 constexpr auto kTestDateKey = "ttDate";
-// Unlike the other dates, the claim date is stored the same way in every culture.
-constexpr auto kClaimDateFormat = "MM/dd/yyyy HH:mm:ss";
 
 }  // namespace
 
@@ -77,7 +75,7 @@ void DailyRewardsManager::ClaimTheDailyReward(const DailyRewardsData& day,
     SaveCollectStatusData();
     if (!missed) {
       IncreaseDailyRewardStreak();
-      const QString claimDate = Now().addDays(1).toString(kClaimDateFormat);
+      const QString claimDate = DateAndTimeHelper::ToInvariantText(Now().addDays(1));
       Preferences::SetString(KEY_DAILY_REWARD_CLAIM_DATE, claimDate);
       PrintLog::Log("claim date is : " + claimDate);
     }
@@ -117,9 +115,7 @@ bool DailyRewardsManager::IsDailyRewardAvailable(bool includeMissedItems) const 
 }
 
 QDateTime DailyRewardsManager::GetRewardClaimingDate() {
-  const QString stored = Preferences::GetString(KEY_DAILY_REWARD_CLAIM_DATE);
-  const QDateTime date = QDateTime::fromString(stored, kClaimDateFormat);
-  return date.isValid() ? date : DateAndTimeHelper::MinValue();
+  return DateAndTimeHelper::FromInvariantText(Preferences::GetString(KEY_DAILY_REWARD_CLAIM_DATE));
 }
 
 int DailyRewardsManager::GetDailyRewardStreak() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/text/date_and_time_helper.h"
 #include "platform/core/numbers.h"
 #include "platform/core/time.h"
 #include "platform/storage/preferences.h"
@@ -9,7 +10,6 @@
 namespace hearts {
 namespace {
 
-constexpr auto kStoredMoment = "MM/dd/yyyy HH:mm:ss";
 constexpr double kLabelDelaySeconds = 1.1;
 constexpr int kSecondsPerHour = 3600;
 
@@ -29,8 +29,8 @@ void TimeTracker::OnEnabled() {
 
 int TimeTracker::GetRemainingTimeInSeconds() const {
   const QDateTime usedAt =
-      QDateTime::fromString(Preferences::GetString(KeyDateTimeOnReset), kStoredMoment);
-  if (!usedAt.isValid()) return 0;
+      DateAndTimeHelper::FromInvariantText(Preferences::GetString(KeyDateTimeOnReset));
+  if (usedAt == DateAndTimeHelper::MinValue()) return 0;
   const QDateTime end = ResetFreeRewardsAtMidnight
                             ? usedAt.date().addDays(1).startOfDay()
                             : usedAt.addSecs(TotalTimerIntervalForFreeRewards);
@@ -68,7 +68,7 @@ void TimeTracker::ResetFreeRewardAllowClaim() {
 void TimeTracker::SaveTimer() const {
   const Preferences::Transaction together;
   Preferences::SetFlag(KeyFreeRewardUnlocked, false);
-  Preferences::SetString(KeyDateTimeOnReset, Time::LocalNow().toString(kStoredMoment));
+  Preferences::SetString(KeyDateTimeOnReset, DateAndTimeHelper::ToInvariantText(Time::LocalNow()));
 }
 
 void TimeTracker::UpdateButtons(bool available) {
