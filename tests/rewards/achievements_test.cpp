@@ -83,11 +83,10 @@ TEST_F(AchievementStoreTest, TheServerRenamesAndAddsButNeverRetargetsOrResets) {
   Achievements::CheckIfAchievementMet("games_won", 7);
   const AchievementEntry onScreen = AchievementNamed("games_won_1");
   const auto count = Achievements::GetAllAchievementsData().size();
-  const std::vector served{SampleAchievement("fifth", "games_won", 5),
-                           SampleAchievement("games_won_5", "games_won", 1),
-                           SampleAchievement("games_won_25", "games_won", 30),
-                           SampleAchievement("eighth", "games_won", 8),
-                           SampleAchievement("", "games_won", 9)};
+  const std::vector served{
+      SampleAchievement("fifth", "games_won", 5), SampleAchievement("games_won_5", "games_won", 1),
+      SampleAchievement("games_won_25", "games_won", 30),
+      SampleAchievement("eighth", "games_won", 8), SampleAchievement("", "games_won", 9)};
   Achievements::AddNewAchievement(served);
   EXPECT_EQ(Claim(onScreen), "paid");
 
@@ -131,6 +130,7 @@ TEST_F(AchievementStoreTest, TheCatalogueStandsWhateverTheFileHolds) {
   for (const char* text : {"{\"Items\":[{", "[1]", "{\"Items\":[null,{},{\"item\":{}}]}"}) {
     FileCRUD::SaveToFile(text, kFile);
     Relaunch();
+    EXPECT_FALSE(Achievements::HasClaimable()) << text;
     Achievements::CheckIfAchievementMet("games_won", 1);
     EXPECT_EQ(Claim(AchievementNamed("games_won_1")), "paid") << text;
   }

@@ -34,7 +34,9 @@ struct AchievementData {
   // The name of the statistic or currency that the goal is about.
   QString Counted() const { return unlockCondition ? unlockCondition->identifier : QString(); }
   std::int64_t Target() const { return unlockCondition ? unlockCondition->valueToUnlock : 0; }
-  bool IsClaimable() const { return !locked && !claimed; }
+  // Whether it has all that a row of the panel needs, which is the only way to claim it.
+  bool IsComplete() const { return item && unlockCondition && rewards && !rewards->empty(); }
+  bool IsClaimable() const { return IsComplete() && !locked && !claimed; }
 };
 
 // The list, its groups and the rows on screen all share one object for each achievement.

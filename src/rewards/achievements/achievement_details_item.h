@@ -27,7 +27,7 @@ class AchievementDetailsItem : public AchievementTile {
   HEARTS_HIDDEN_PART(Element, TxtClaimed)
   HEARTS_PART(Button, BtnGo)
 
-  // The entry must have an `item`, `rewards` and an `unlockCondition`.
+  // The entry must be complete.
   void UpdateAchievementDetails(const AchievementEntry& entry);
   void SetUnlockState(bool isUnlocked, bool isClaimed);
   void SetProgress(std::int64_t achievedValue, std::int64_t targetValue);

@@ -25,8 +25,7 @@ AchievementEntries EntriesToList(AchievementEntries entries) {
   AchievementEntries listed;
   QSet<QString> kindsWithNextGoal;
   for (const AchievementEntry& entry : entries) {
-    if (!entry->item || !entry->rewards || !entry->unlockCondition || entry->claimed) continue;
-    if (entry->rewards->empty()) continue;
+    if (!entry->IsComplete() || entry->claimed) continue;
     if (entry->locked) {
       if (kindsWithNextGoal.contains(entry->Counted())) continue;
       kindsWithNextGoal.insert(entry->Counted());

@@ -17,7 +17,7 @@ struct Achievements {
   static const AchievementEntries& GetAllAchievementsData();
   static AchievementEntries GetAchievementsDataOfACategory(const QString& unlockIdentifier,
                                                            int unlockValue);
-  // Whether some achievement is unlocked and not claimed.
+  // Whether some achievement waits in the panel to be claimed.
   static bool HasClaimable();
 
   // Reports the new total of a statistic or a currency, by its name.
