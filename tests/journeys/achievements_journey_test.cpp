@@ -1,6 +1,5 @@
 #include "economy/profile/profile.h"
-#include "economy/wallet/currency.h"
-#include "journeys/journey.h"
+#include "journeys/endgame_journey.h"
 #include "rewards/achievements/achievement_data_handler.h"
 #include "rewards/achievements/achievement_screens.h"
 #include "rewards/achievements/achievements.h"
@@ -8,17 +7,54 @@
 namespace hearts {
 namespace {
 
-class AchievementsJourney : public Journey {
+class AchievementsJourney : public EndgameJourney {
  protected:
-  static AchievementScreens& Screens() { return *Run::Current().Scenes().Find<AchievementScreens>(); }
+  void AwaitPopUp(const QString& goal) {
+    Await(goal, [&] { return Sees("AchievementNotification") && Sees(goal); });
+    Wait(0.5);
+  }
+
+  static AchievementScreens& Screens() {
+    return *Run::Current().Scenes().Find<AchievementScreens>();
+  }
 
   void OpenAchievements() {
-    Screens().PanelAchievement.Open();
+    TapWhenReady("AchievementOpenButton");
     Wait(1);
   }
 };
 
-TEST_F(AchievementsJourney, ANewPlayerEarnsOneAndIsPaidWhatItsRowShows) {
+TEST_F(AchievementsJourney, TheFirstGameAndAMoonAreAnnouncedAtTheTableAndClaimedInTheMenu) {
+  StartToMenu();
+  Journey::EnterTable(0);
+  AwaitPopUp("Start your first game");
+  Picture("achievement_at_the_deal");
+  EXPECT_EQ(SceneName(), OrvekConstants::SceneNames::GAME_SCENE);
+
+  SaveStateHearts lastRound = MoonEndgame();
+  lastRound.scoreDataList[1].roundScores.front() = 30;
+  Resume(lastRound);
+  PlayUntilSeen("ShootTheMoonShown");
+  AwaitPopUp("Shoot the moon");
+  Picture("achievement_at_the_table");
+  AwaitPopUp("Win your first game");
+  Picture("achievement_at_the_results");
+
+  TapWhenReady("GotoHomeButton");
+  WaitForScene(OrvekConstants::SceneNames::MAIN_SCENE);
+  ClearPopUps();
+  EXPECT_TRUE(Screens().dot.NotificationDot.IsActive());
+  OpenAchievements();
+  const std::int64_t coins = Coins();
+  const QRectF row = RectOf("games_started_1");
+  for (const SeenItem& item : See()) {
+    if (item.name == "BtnClaim" && row.contains(item.rect)) TapAt(item.rect.center().toPoint());
+  }
+  Wait(5);
+  EXPECT_EQ(Coins(), coins + 100);
+}
+
+TEST_F(AchievementsJourney, AClaimPaysWhatItsRowShows) {
   StartToMenu();
   OpenAchievements();
   Tap("AchievementCompletedOpenButton");
@@ -42,12 +78,12 @@ TEST_F(AchievementsJourney, ANewPlayerEarnsOneAndIsPaidWhatItsRowShows) {
   EXPECT_EQ(row.TxtCoinValue.Text(), "1,000");
   EXPECT_EQ(row.TxtGemValue.Text(), "2");
   EXPECT_EQ(row.TxtXpValue.Text(), "40");
-  const std::int64_t coins = Currency::GetCurrencyValue(ECurrency::coin);
+  const std::int64_t coins = Coins();
   Tap("BtnClaim");
   Wait(0.5);
   Picture("achievement_claimed");
   Wait(5);
-  EXPECT_EQ(Currency::GetCurrencyValue(ECurrency::coin), coins + 1000);
+  EXPECT_EQ(Coins(), coins + 1000);
   EXPECT_EQ(Currency::GetCurrencyValue(ECurrency::gem), 2);
   EXPECT_EQ(Profile::GetPlayerTotalStats(EPlayerStats::xp), 40);
   EXPECT_TRUE(Sees("Claimed"));

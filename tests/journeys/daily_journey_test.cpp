@@ -32,6 +32,12 @@ class DailyJourney : public Journey {
     return GainOf("RewardCollect");
   }
 
+  bool Refuses(const QString& day) {
+    TapWhenReady(day);
+    Wait(1);
+    return !Sees("RewardCollect");
+  }
+
   // Reads the prize off the wheel as the player does: the label nearest to the pointer.
   void CollectWhatTheWheelShows() {
     ASSERT_TRUE(WaitUntil([this] { return Sees("RewardCollect"); }));
@@ -95,6 +101,22 @@ TEST_F(DailyJourney, AWeekWithAMilestoneAMissedDayAndACatchUp) {
   EXPECT_EQ(ClaimDay(7), "1500+0");
   OpenOnDay(8, "BtnDailyRewards");
   EXPECT_EQ(ClaimDay(1), "200+0");
+}
+
+TEST_F(DailyJourney, MidnightBringsADayToTheNextStartAndAClockSetBackPaysNoDayTwice) {
+  OpenOnDay(1, "BtnDailyRewards");
+  EXPECT_EQ(ClaimDay(1), "200+0");
+  Away(13 * 3600);
+  for (const char* day : {"Day_1", "Day_2"}) EXPECT_TRUE(Refuses(day)) << day;
+  OpenOnDay(2, "BtnDailyRewards");
+  EXPECT_EQ(ClaimDay(2), "300+0");
+
+  for (const int today : {1, 2}) {
+    OpenOnDay(today, "BtnDailyRewards");
+    EXPECT_TRUE(Refuses(QString("Day_%1").arg(today))) << today;
+  }
+  OpenOnDay(0, "BtnDailyRewards");
+  EXPECT_EQ(ClaimDay(1), "200+0") << "before its start, the cycle begins anew";
 }
 
 TEST_F(DailyJourney, AFreeSpinAndThreeMoreForAdvertisementsPayWhatTheWheelShows) {

@@ -1,5 +1,7 @@
 #include "economy/wallet/currency.h"
+#include "foundation/files/file_crud.h"
 #include "journeys/journey.h"
+#include "support/loopback_server.h"
 #include "ui/localization/localization_manager.h"
 
 namespace hearts {
@@ -109,6 +111,32 @@ TEST_F(OffersJourney, AWaitingFreeRewardPopsUpInItsTurn) {
     poppedUp = Sees("BtnFreeReward");
   }
   EXPECT_TRUE(poppedUp);
+}
+
+TEST_F(OffersJourney, WithRubbishFromTheServerAndInBothFilesEveryPanelOpensAndCloses) {
+  LoopbackServer server;
+  server.Serve("/list", {"<html>"});
+  server.Serve("/config", {R"({"daily_rewards": "{", "spin_wheel_data": "[7]", "free_rewards": 7,
+      "shop_free_reward": "[oops", "shop_ad_reward": {"amount": -1}, "achievements": ")" +
+                           server.Url("/list").toUtf8() + "\"}"});
+  options.configuration.remoteConfigUrl = server.Url("/config");
+  StartToMenu();
+  Wait(15);
+  const std::int64_t coins = Coins();
+  for (const char* file : {"daily_reward_file", "KEY_store_achievement_data"}) {
+    FileCRUD::SaveToFile("{\"rubbish", file);
+  }
+
+  StartToMenu();
+  for (const char* button : {"BtnDailyRewards", "BtnSpinWheel", "ShopPanelOpenButton",
+                             "FreeRewardOpenButton", "AchievementOpenButton"}) {
+    Open(button);
+    EXPECT_FALSE(CanTap("_settingPanelBtn")) << button;
+    Picture(QString("rubbish_") + button);
+    Open(Sees("CloseLuckyWheelPanelBtn") ? "CloseLuckyWheelPanelBtn" : "_closeButton");
+    EXPECT_TRUE(CanTap("_settingPanelBtn")) << button;
+  }
+  EXPECT_EQ(Coins(), coins);
 }
 
 TEST_F(OffersJourney, BothPanelsAreSeenInEveryLanguage) {
