@@ -5,6 +5,8 @@
 #include "economy/wallet/currency.h"
 #include "foundation/reports/reports_log.h"
 #include "foundation/scenes/advertising.h"
+#include "platform/core/time.h"
+#include "platform/services/device.h"
 #include "platform/storage/preferences.h"
 #include "support/test_run.h"
 
@@ -108,6 +110,26 @@ TEST_F(RewardCollectionTest, AListIsPaidInFullWheneverItsSceneEnds) {
     EXPECT_EQ(Currency::GetCurrencyValue(gem), 5);
     EXPECT_EQ(Profile::GetPlayerTotalStats(EPlayerStats::xp), 120);
   }
+}
+
+TEST_F(RewardCollectionTest, AKillInTheBackgroundLosesNothingOfAFlight) {
+  Collector().CollectRewards({Line("coin", 300), Line("gem", 5)}, Done());
+  Panel().RewardCollect.Click();
+  Device::Get().SetFocused(false);
+  KillAfterWrites(0);
+  Restart();
+
+  EXPECT_THAT(completions, ElementsAre(300));
+  EXPECT_EQ(Coins(), 300);
+  EXPECT_EQ(Currency::GetCurrencyValue(gem), 5);
+}
+
+TEST_F(RewardCollectionTest, AFlightInAPausedGameLandsAndLiftsItsOverlay) {
+  Time::SetScale(0);
+  Collector().CollectCurrency(100, coin);
+  Wait(kFlightSeconds);
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_FALSE(Collector().OverlayPanel.IsActive());
 }
 
 TEST_F(RewardCollectionTest, ACallerThatIsGoneIsNotCalledButThePlayerIsPaid) {

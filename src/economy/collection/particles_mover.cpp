@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 #include "platform/view/viewport.h"
 
 namespace hearts {
@@ -35,6 +36,11 @@ QPointF KeptOnScreen(QPointF point) {
 
 double Towards(double direction, double distance) {
   return direction == 0 ? 0 : std::copysign(distance, direction);
+}
+
+// A paused game must not hold a flight up: its overlay would keep the player from resuming.
+TimedWait Interval(double seconds) {
+  return Time::Scale() > 0 ? Seconds(seconds) : RealSeconds(seconds);
 }
 
 }  // namespace
@@ -97,7 +103,7 @@ void ParticlesMover::ShowFlash() {
 
 Task ParticlesMover::SpreadTheParticle() {
   for (int index = 0; index < Particles.Count(); ++index) {
-    if (index > 0 && !_style.SpreadAtOnce) co_await Seconds(_style.SpreadInterval);
+    if (index > 0 && !_style.SpreadAtOnce) co_await Interval(_style.SpreadInterval);
     Burst(Particles[index]);
   }
   if (!_style.SpreadAtOnce) Launch();
@@ -127,10 +133,10 @@ void ParticlesMover::Burst(CollectableItem& particle) {
 void ParticlesMover::Launch() { WhileEnabled().StartTask(MoveParticlesToDest()); }
 
 Task ParticlesMover::MoveParticlesToDest() {
-  co_await Seconds(kPauseShare * _flight->duration);
+  co_await Interval(kPauseShare * _flight->duration);
   for (CollectableItem* particle : Particles.Items()) {
     MoveToDestination(*particle);
-    co_await Seconds(_style.intervalOfParticlesToMove);
+    co_await Interval(_style.intervalOfParticlesToMove);
   }
 }
 

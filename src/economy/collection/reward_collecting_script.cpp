@@ -6,6 +6,7 @@
 #include "economy/wallet/currency.h"
 #include "foundation/images/images.h"
 #include "foundation/reports/print_log.h"
+#include "platform/services/device.h"
 #include "platform/storage/preferences.h"
 #include "platform/view/viewport.h"
 #include "ui/audio/main_audio_manager.h"
@@ -55,7 +56,15 @@ void RewardCollectingScript::OnCreated() {
   panel.OnClosed.Listen(*this, [this] {
     if (!_sceneIsEnding) SettleWaitingReward();
   });
-  Run::Current().Scenes().OnSceneUnloading.Listen(*this, [this] { FinishFlights(); });
+  // Every component of the scene is still alive then, so callers hear of their flights' end.
+  Run::Current().Scenes().OnSceneUnloading.Listen(*this, [this] {
+    _sceneIsEnding = true;
+    FinishFlights();
+  });
+  // An app in the background may be killed without another word.
+  Device::Get().OnFocusChanged.Listen(*this, [this](bool focused) {
+    if (!focused) FinishFlights();
+  });
 }
 
 void RewardCollectingScript::CollectCurrency(std::int64_t coinsToCollect, ECurrency currency,
@@ -259,11 +268,12 @@ ParticlesMover& RewardCollectingScript::GetParticlesMover() {
   return Movers.Append(AddInactive<ParticlesMover>(kParticleStyle));
 }
 
-// Every component of the scene is still alive here, so callers hear of their flights' end.
 void RewardCollectingScript::FinishFlights() {
-  _sceneIsEnding = true;
-  for (ParticlesMover* mover : Movers.Items()) mover->Finish();
-  while (!_queuedFlights.empty()) StartQueuedFlight();
+  do {
+    StartQueuedFlight();
+    // By index, as a completion may start a flight that needs a new group.
+    for (int index = 0; index < Movers.Count(); ++index) Movers[index].Finish();
+  } while (!_queuedFlights.empty());
 }
 
 }  // namespace hearts
