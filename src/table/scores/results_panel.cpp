@@ -16,7 +16,7 @@ void ResultsPanel::UpdateResultPlayerListAccordingToRank(
   for (int index = 0; const Seat seat : seatsByRank) {
     const PlayerHearts& player = _engine.Seats[seat];
     PlayerResultData& row = Players[index++];
-    row.PlayerImage.SetSource(PortraitOf(player));
+    row.PlayerImage.SetSource(player.PlayerImage.Source());
     row.SetValues(ShownNameOf(player), player.Rank, player.finalScore,
                   OrvekConstants::CoinsPerPoint(), seat == kHumanSeat);
   }

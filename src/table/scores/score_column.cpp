@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "economy/profile/profile.h"
 #include "ui/localization/localization_manager.h"
 
 namespace hearts {
@@ -16,17 +15,13 @@ constexpr double kPulseGrowth = 0.45;
 
 }  // namespace
 
-Sprite PortraitOf(const PlayerHearts& player) {
-  return player.Id == kHumanSeat ? Profile::MySprite() : player.PlayerImage.Source();
-}
-
 QString ShownNameOf(const PlayerHearts& player) {
   return player.Id == kHumanSeat ? Tr("You") : player.PlayerName();
 }
 
 void ScoreColumn::DisplayPlayerName(const PlayerHearts& player) {
   PlayerName.SetText(ShownNameOf(player));
-  PlayerImageHolder.SetSource(PortraitOf(player));
+  PlayerImageHolder.SetSource(player.PlayerImage.Source());
 }
 
 void ScoreColumn::ShowRounds(std::span<const int> roundScores) {

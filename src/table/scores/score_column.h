@@ -9,8 +9,6 @@
 
 namespace hearts {
 
-// The profile's picture for the human, and a bot's own face.
-Sprite PortraitOf(const PlayerHearts& player);
 // In the current language.
 QString ShownNameOf(const PlayerHearts& player);
 
