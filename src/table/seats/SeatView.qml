@@ -26,6 +26,38 @@ Item {
         sprite: "Images/effects/glow"
     }
 
+    // The player's chosen name, on a tag above the plate.
+    Rectangle {
+        x: root.width + 16 + Math.max((128 - width) / 2, 0)
+        y: plate.y - height - 2
+        width: Math.min(nameSize.advanceWidth + 2 * chosenName.x + 2, 220)
+        height: 32
+        visible: root.seat === 0
+        radius: height / 2
+        color: Theme.walnutDark
+        border.width: 2
+        border.color: Theme.goldDark
+
+        GameText {
+            id: chosenName
+
+            x: 12
+            width: parent.width - 2 * x
+            height: parent.height
+            model: root.seat === 0 ? root.table.seats.ChosenName : null
+            size: Theme.textSmall
+            fontSizeMode: Text.FixedSize
+            elide: Text.ElideRight
+        }
+
+        TextMetrics {
+            id: nameSize
+
+            font: chosenName.font
+            text: chosenName.text
+        }
+    }
+
     Rectangle {
         id: plate
 

@@ -1,7 +1,8 @@
-// What the table shows of a seat besides its name and points: the player's portrait, each total,
-// and whose turn it is.
+// What the table shows of a seat besides its name and points: the player's portrait and chosen
+// name, each total, and whose turn it is.
 #pragma once
 
+#include "economy/profile/profile_views.h"
 #include "hearts/hearts_engine.h"
 
 namespace hearts {
@@ -14,6 +15,7 @@ class TableSeats : public Component {
 
   explicit TableSeats(HeartsEngine& engine) : _engine(engine) {}
 
+  HEARTS_PART(ProfileNameScript, ChosenName)
   // The seat that is to act, whose card is on its way, or that takes the trick.
   HEARTS_PROPERTY(int, activeSeat, ActiveSeat, kNobody)
 
