@@ -44,7 +44,11 @@ TEST_F(Interstitials, ByDefaultNoneComesInTheFirstGameOrWithinThreeMinutesOfAnot
 }
 
 TEST_F(Interstitials, EveryRequestEndsWithOneClosedResult) {
-  const std::pair<AdsMode, bool> cases[] = {{AdsMode::fill, true}, {AdsMode::noFill, false}, {AdsMode::neverOpens, false}, {AdsMode::failsToShow, false}, {AdsMode::closesEarly, true}};
+  const std::pair<AdsMode, bool> cases[] = {{AdsMode::fill, true},
+                                            {AdsMode::noFill, false},
+                                            {AdsMode::neverOpens, false},
+                                            {AdsMode::failsToShow, false},
+                                            {AdsMode::closesEarly, true}};
   for (const auto& [mode, shown] : cases) {
     StartLoaded();
     script->mode = mode;

@@ -107,7 +107,8 @@ TEST_F(RewardedAds, AFailedOfferStaysOpenAndIsPaidOnce) {
   RewardedOffer offer;
   int paid = 0;
   int failed = 0;
-  offer.Show("_FROM_TEST", [&] { ++paid; }, [&] { ++failed; });
+  offer.Show(
+      "_FROM_TEST", [&] { ++paid; }, [&] { ++failed; });
   WatchFor(1);
   Wait(2);
   EXPECT_EQ(failed, 1);

@@ -1,5 +1,5 @@
-#include "economy/rewards/rewards.h"
 #include "economy/profile/profile.h"
+#include "economy/rewards/rewards.h"
 #include "economy/rewards/rewards_data_handler.h"
 #include "foundation/remote_config/remote_config_helper.h"
 #include "support/test_run.h"
@@ -46,11 +46,11 @@ TEST_F(RewardsDataHandlerTest, TakesUsableRemoteValuesAndHoldsTheDailySetBackFor
   int dailySets = 0;
   RewardsDataHandler::OnDailyRewardsReceived().Listen(owner, [&](const auto&) { ++dailySets; });
   const auto& handler = Add<RewardsDataHandler>();
-  Add<RemoteConfigHelper>(std::vector<RemoteData>{
-      {"level_up_rewards", R"({"LevelUpGems":[5,10,15]})"},
-      {"level_reward_multiplier", "1.5"},
-      {"default_reward_coins", "-5"},
-      {"daily_rewards", R"({"id":"a","dailyRewards":[{"day":1}]})"}});
+  Add<RemoteConfigHelper>(
+      std::vector<RemoteData>{{"level_up_rewards", R"({"LevelUpGems":[5,10,15]})"},
+                              {"level_reward_multiplier", "1.5"},
+                              {"default_reward_coins", "-5"},
+                              {"daily_rewards", R"({"id":"a","dailyRewards":[{"day":1}]})"}});
   Frame();
   Profile::SetPlayerStats(EPlayerStats::xp, 400);
 

@@ -58,7 +58,8 @@ TEST_F(GameFlow, EveryGameIsLegalAddsUpAndEnds) {
       PlayRefereedGame(level, seed);
       for (std::size_t round = 0; std::cmp_less(round, table->round); ++round) {
         int sum = 0;
-        for (const ScoreData& seat : Engine().Sheet.scoreDataList) sum += seat.roundScores.at(round);
+        for (const ScoreData& seat : Engine().Sheet.scoreDataList)
+          sum += seat.roundScores.at(round);
         EXPECT_THAT(sum, AnyOf(26, 78));
       }
       EXPECT_GE(Engine().Seats[table->ranking.value().back()].finalScore, 50);
@@ -102,9 +103,8 @@ TEST_F(GameFlow, ADamagedSpeedDoesNotHoldTheDealStill) {
 }
 
 TEST_F(GameFlow, ThePassGoesLeftRightAndAcross) {
-  for (const auto& [direction, receiver] : {std::pair(PassDirection::LEFT, 3),
-                                            {PassDirection::RIGHT, 1},
-                                            {PassDirection::CROSS, 2}}) {
+  for (const auto& [direction, receiver] :
+       {std::pair(PassDirection::LEFT, 3), {PassDirection::RIGHT, 1}, {PassDirection::CROSS, 2}}) {
     Reinstall();
     NewGame();
     Engine().Turns.currentPassDirection = direction;
@@ -139,7 +139,8 @@ TEST_F(GameFlow, TheFirstHeartHoldsTheTurnForThreeRealSeconds) {
 }
 
 TEST_F(GameFlow, ASkipAtAnyMomentScoresTheRoundOnceAndLeavesNoSeatMarked) {
-  for (const GamePhase phase : {GamePhase::humanTurn, GamePhase::cardFlying, GamePhase::gathering}) {
+  for (const GamePhase phase :
+       {GamePhase::humanTurn, GamePhase::cardFlying, GamePhase::gathering}) {
     Reinstall();
     Resume(SkippableEndgame({{1, 2, 3, 4}}));
     table->skips = false;

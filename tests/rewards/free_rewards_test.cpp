@@ -11,7 +11,9 @@ class FreeRewardsTest : public OffersTest {
  protected:
   FreeRewardsTest() { UseRecord({}); }
 
-  void UseRecord(const QString& fields) { remote["free_rewards"] = "{" + fields + kShortChain + "}"; }
+  void UseRecord(const QString& fields) {
+    remote["free_rewards"] = "{" + fields + kShortChain + "}";
+  }
   FreeRewardUIManager& Panel() { return scene->freeRewards.PanelFreeRewards; }
   Button& Slot(int index) { return Panel().Chain.RewardedVideoAdBtns[index].ClaimButton; }
   bool Dot() { return scene->freeRewards.dot.NotificationDot.IsActive(); }

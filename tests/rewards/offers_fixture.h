@@ -63,7 +63,8 @@ class OffersTest : public RunTest {
   }
 
   static CoinsAndGems Wallet() {
-    return {Currency::GetCurrencyValue(ECurrency::coin), Currency::GetCurrencyValue(ECurrency::gem)};
+    return {Currency::GetCurrencyValue(ECurrency::coin),
+            Currency::GetCurrencyValue(ECurrency::gem)};
   }
 
   std::map<QString, QString> remote;

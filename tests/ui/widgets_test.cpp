@@ -41,8 +41,8 @@ TEST_F(Widgets, ProgressReadsAsAPercentageAndTwoAmounts) {
     double total, current;
     QString reading;
   } cases[] = {
-      {0, 0, "0% 0 0"},        {10, 15, "100% 15 15"},  {8, 1, "12.5% 1 8"},
-      {200, 1, ".5% 1 200"},   {9998, 1, "0% 1 9,998"}, {9999, 9999, "100% 9999 9999"},
+      {0, 0, "0% 0 0"},      {10, 15, "100% 15 15"},  {8, 1, "12.5% 1 8"},
+      {200, 1, ".5% 1 200"}, {9998, 1, "0% 1 9,998"}, {9999, 9999, "100% 9999 9999"},
   };
   auto& bar = Add<ProgressIndicator>();
   for (const auto& [total, current, reading] : cases) {

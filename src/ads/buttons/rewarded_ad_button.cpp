@@ -40,12 +40,14 @@ Event<>& RewardedAdButton::OnFreeRewardsRequested() {
 
 void RewardedAdButton::OnCreated() {
   if (AdsController* ads = AdsController::GetInstance()) {
-    ads->OnRewardAdsAvailableToView.Listen(*this, [this](bool loaded) { ShowAdsAvailability(loaded); });
+    ads->OnRewardAdsAvailableToView.Listen(*this,
+                                           [this](bool loaded) { ShowAdsAvailability(loaded); });
   }
   CountDownTimer& timer = GetCountDownTimer();
   timer.ResumeOnEnabled = true;
   timer.OnTimerIsUp.Listen(*this, [this] { ShowAdsAvailability(true); });
-  timer.OnTimerValueUpdated.Listen(*this, [this](std::int64_t seconds) { SetTimerChange(seconds); });
+  timer.OnTimerValueUpdated.Listen(*this,
+                                   [this](std::int64_t seconds) { SetTimerChange(seconds); });
   OnClick.Listen(*this, [this] { ShowRewardedVideo(); });
 }
 
@@ -151,7 +153,8 @@ void RewardedAdButton::TellTimeLeft() {
   PrintLog::Log("The cooldown ends at " + DateAndTimeHelper::ToText(_rewardAdsTimer.GetEndTimer()));
   PrintLog::Warning("You can't collect reward now. try after time is up");
   _rewardAdsTimer.StartTimer(/*continueTimer=*/true);
-  const QString left = DateAndTimeHelper::SecondsToMinutesString(_rewardAdsTimer.GetRemainingTime());
+  const QString left =
+      DateAndTimeHelper::SecondsToMinutesString(_rewardAdsTimer.GetRemainingTime());
   ShowToast(Tr("You can collect it after xx", left), ToastType::time);
 }
 

@@ -13,7 +13,8 @@ void RewardedVideoAdBtn::OnCreated() {
   ClaimButton.OnClick.Listen(*this, [this] { ShowRewardedAd(); });
 }
 
-void RewardedVideoAdBtn::SetValues(int index, ECurrency currency, std::int64_t value, bool isAdFree) {
+void RewardedVideoAdBtn::SetValues(int index, ECurrency currency, std::int64_t value,
+                                   bool isAdFree) {
   _index = index;
   _currency = currency;
   _amount = value;
@@ -58,7 +59,8 @@ void RewardedVideoAdBtn::ShowRewardedAd() {
 
 void RewardedVideoAdBtn::ShowClickToCollectPanel() {
   if (auto* collector = RewardCollectingScript::GetInstance()) {
-    const float multiplier = _isAdFree ? RemoteConfigHelper::Values().CollectMultiplierFreeRewards : 1;
+    const float multiplier =
+        _isAdFree ? RemoteConfigHelper::Values().CollectMultiplierFreeRewards : 1;
     collector->ShowPanelToCollectCurrency(_amount, _currency, CurrencyImage.Source(),
                                           {*this, [this] { OnClaim.Raise(false); }},
                                           {.rewardMultiplierWithAd = multiplier});

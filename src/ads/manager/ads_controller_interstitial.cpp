@@ -156,18 +156,21 @@ void AdsController::ListenToInterstitials(AdNetworkInterface& network) {
       *this, [this](const QString& reason, const QString& name) {
         InterstitialAdFailed();
         OnInterstitialAdFailedToLoad().Raise(reason);
-        ReportsLog::AnalyticsLog(AnalyticsData::INTERSTITIAL_AD_FAILED_TO_LOAD, AnalyticsData::AD_NETWORK, name);
+        ReportsLog::AnalyticsLog(AnalyticsData::INTERSTITIAL_AD_FAILED_TO_LOAD,
+                                 AnalyticsData::AD_NETWORK, name);
       });
   network.OnInterstitialAdShowFailed.Listen(
       *this, [this](const QString& reason, const QString& name) {
         InterstitialAdFailed();
         OnInterstitialAdFailedToShow().Raise(reason);
-        ReportsLog::AnalyticsLog(AnalyticsData::INTERSTITIAL_AD_FAILED_TO_SHOW, AnalyticsData::AD_NETWORK, name);
+        ReportsLog::AnalyticsLog(AnalyticsData::INTERSTITIAL_AD_FAILED_TO_SHOW,
+                                 AnalyticsData::AD_NETWORK, name);
       });
 }
 
 void AdsController::InterstitialAdClosed(const QString& network) {
-  ReportsLog::AnalyticsLog(AnalyticsData::INTERSTITIAL_AD_CLOSED, AnalyticsData::AD_NETWORK, network);
+  ReportsLog::AnalyticsLog(AnalyticsData::INTERSTITIAL_AD_CLOSED, AnalyticsData::AD_NETWORK,
+                           network);
   ResetFullAdsShowingFlag();
   HideLoadingPanel();
   UpdateNextIntAdLoadTime();

@@ -48,7 +48,8 @@ void AdSlot::LoadFinished(std::shared_ptr<FullScreenAd> ad, const QString& error
 }
 
 void AdSlot::RetryAfter(int seconds, Action retry) {
-  PrintLog::Log(QString("-- requested waiting time for %1 to reload is : %2").arg(_name).arg(seconds));
+  PrintLog::Log(
+      QString("-- requested waiting time for %1 to reload is : %2").arg(_name).arg(seconds));
   _retry.StopAll();
   _retry.CallAfter(seconds, std::move(retry), Timebase::real);
 }

@@ -5,8 +5,8 @@
 #include "foundation/reports/reports_log.h"
 #include "platform/core/link.h"
 #include "platform/core/time.h"
-#include "platform/services/device.h"
 #include "platform/services/audio_output.h"
+#include "platform/services/device.h"
 
 namespace hearts {
 namespace {
@@ -134,7 +134,8 @@ void GoogleAdsController::LoadRewardAdIfNotLoaded() {
   PrintLog::Log("LoadRewardAdIfNotLoaded called for " + AdNetwork());
   if (_lastForcedRewardLoadSeconds) {
     const int elapsed = Saturate<int>(Time::RealSeconds() - *_lastForcedRewardLoadSeconds);
-    PrintLog::Log(QString("last time reward called span for %1 is: %2").arg(AdNetwork()).arg(elapsed));
+    PrintLog::Log(
+        QString("last time reward called span for %1 is: %2").arg(AdNetwork()).arg(elapsed));
     if (elapsed > 0 && elapsed < kForcedLoadWindowSeconds) {
       PrintLog::Warning("Last time LoadRewardAdIfNotLoaded for " + AdNetwork() +
                         " is within 15 second so halting its call.");

@@ -1,7 +1,7 @@
 #include "ads/rating/game_rating_manager.h"
 
-#include "foundation/text/date_and_time_helper.h"
 #include "foundation/reports/print_log.h"
+#include "foundation/text/date_and_time_helper.h"
 #include "platform/core/time.h"
 #include "platform/services/device.h"
 #include "platform/storage/preferences.h"
@@ -75,7 +75,8 @@ bool GameRatingManager::ShouldAskForRating() {
   }
 
   const bool due =
-      HasEnough("sessions", Preferences::GetInt(kKeySessionCount), _conditions.MinSessionsBeforeAsk) &&
+      HasEnough("sessions", Preferences::GetInt(kKeySessionCount),
+                _conditions.MinSessionsBeforeAsk) &&
       HasEnough("days since the last prompt", DaysSinceLastAsk(), _conditions.MinDaysBetweenAsks) &&
       HasEnough("minutes of play", GetPlayTimeMinutes(), _conditions.RequiredPlayTimeMinutes) &&
       HasEnough("wins", Preferences::GetInt(kKeyGameWonCount), WinsNeeded());

@@ -16,10 +16,10 @@
 #include "rewards/achievements/achievement_screens.h"
 #include "rewards/daily/daily_reward_indicator.h"
 #include "rewards/daily/daily_reward_list_view_controller.h"
-#include "rewards/spin_wheel/spin_wheel_indicator.h"
 #include "rewards/free_rewards/free_reward_screens.h"
 #include "rewards/shop/shop_helper.h"
 #include "rewards/shop/shop_open_and_ready_informer_button.h"
+#include "rewards/spin_wheel/spin_wheel_indicator.h"
 
 namespace hearts {
 

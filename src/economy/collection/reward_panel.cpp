@@ -91,7 +91,8 @@ void RewardPanel::Present(const RewardPresentation& presentation, bool single) {
   _singleRewardShowingContianer.SetActive(single);
   _multipleRewardShowingContainer.SetActive(!single);
 
-  const bool welcomes = presentation.titleSprite == Images::GetImage(OrvekConstants::Names::WelcomeSprite);
+  const bool welcomes =
+      presentation.titleSprite == Images::GetImage(OrvekConstants::Names::WelcomeSprite);
   Heading.SetLocalizedText(welcomes ? TextKey("Welcome!") : TextKey("Your reward"));
   TitleImage.SetSource(presentation.titleSprite);
   TitleImage.SetActive(!presentation.titleSprite.isEmpty());

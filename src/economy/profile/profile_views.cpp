@@ -47,8 +47,11 @@ void PlayerStatsUpdater::PlayerDataUpdated(const ProfileFullData& profileData) {
     case coins_max_won:
     case private_games_played:
     case private_games_won:
-    case games_started: SetValue(profileData.stats.front().Value(StatsToUpdate)); break;
-    default: break;
+    case games_started:
+      SetValue(profileData.stats.front().Value(StatsToUpdate));
+      break;
+    default:
+      break;
   }
 }
 

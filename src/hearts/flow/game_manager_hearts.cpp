@@ -24,7 +24,8 @@ struct GamesOfTheRun {
 };
 
 void LoadInterstitial(bool forRoundComplete) {
-  if (auto* ads = AdsController::GetInstance()) ads->LoadInterstitialAdsIfNotLoaded(forRoundComplete);
+  if (auto* ads = AdsController::GetInstance())
+    ads->LoadInterstitialAdsIfNotLoaded(forRoundComplete);
 }
 
 }  // namespace

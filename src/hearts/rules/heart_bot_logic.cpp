@@ -73,7 +73,8 @@ CardValue MatchingCardFound(const CardValues& matching, const CardValues& trick)
                              matching, trick);
 }
 
-CardValue Lead(BotLevel level, const CardValues& legal, const Situation& situation, Random& random) {
+CardValue Lead(BotLevel level, const CardValues& legal, const Situation& situation,
+               Random& random) {
   if (situation.firstTrick || MustLeadHearts(situation)) return Weakest(legal);
   if (level == BotLevel::Advanced) return WhenPlayerIsLead(legal, situation);
   return level == BotLevel::Intermediate ? Weakest(legal) : AnyOf(legal, random);

@@ -2,11 +2,11 @@
 
 #include "economy/profile/profile.h"
 #include "economy/wallet/currency.h"
+#include "foundation/privacy/privacy_policy.h"
+#include "foundation/remote_config/remote_config_helper.h"
 #include "foundation/reports/analytics_data.h"
 #include "foundation/reports/print_log.h"
 #include "foundation/reports/reports_log.h"
-#include "foundation/privacy/privacy_policy.h"
-#include "foundation/remote_config/remote_config_helper.h"
 #include "foundation/timers/task_cancellation.h"
 #include "platform/services/http.h"
 #include "rewards/achievements/achievements.h"
@@ -77,7 +77,8 @@ void AchievementDataHandler::AchievementUnlocked(const QString& unlockIdentifier
   }
   for (const AchievementEntry& entry : achievementsToClaim) {
     PrintLog::Log("Achievement: " + entry->achievementName + " is unlocked");
-    ReportsLog::AnalyticsLog(AnalyticsData::ACHIEVEMENT_UNLOCKED, "_" + unlockIdentifier + "_", entry->Target());
+    ReportsLog::AnalyticsLog(AnalyticsData::ACHIEVEMENT_UNLOCKED, "_" + unlockIdentifier + "_",
+                             entry->Target());
     const QString detail = entry->item ? entry->item->detail : QString();
     EnqueueAchievementNotification(detail, true, 0, 0);
     _listAchievementString.append(detail);

@@ -10,8 +10,8 @@ bool HaveSameName(const AchievementData& a, const AchievementData& b) {
 }
 
 bool HaveSameGoal(const AchievementData& a, const AchievementData& b) {
-  return a.unlockCondition && b.unlockCondition &&
-         a.Counted() == b.Counted() && a.Target() == b.Target();
+  return a.unlockCondition && b.unlockCondition && a.Counted() == b.Counted() &&
+         a.Target() == b.Target();
 }
 
 bool HaveSameNameAndGoal(const AchievementData& a, const AchievementData& b) {
@@ -51,7 +51,8 @@ void AchievementList::ReplaceOrAddAsNew(AchievementData entry) {
 
 void AchievementList::Replace(const AchievementEntry& entry) {
   if (std::ranges::count(AchievementDataList, entry) > 0) return;
-  if (AchievementData* known = FindMatch(AchievementDataList, *entry, HaveSameName)) *known = *entry;
+  if (AchievementData* known = FindMatch(AchievementDataList, *entry, HaveSameName))
+    *known = *entry;
 }
 
 }  // namespace hearts

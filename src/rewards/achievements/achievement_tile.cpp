@@ -30,7 +30,8 @@ constexpr auto kGoalPictures = std::to_array<GoalPicture>({
 });
 
 Sprite PictureOf(const AchievementData& entry) {
-  const auto found = std::ranges::find(kGoalPictures, entry.Counted(), &GoalPicture::unlockIdentifier);
+  const auto found =
+      std::ranges::find(kGoalPictures, entry.Counted(), &GoalPicture::unlockIdentifier);
   return found == kGoalPictures.end() ? kOtherGoalPicture : found->sprite;
 }
 

@@ -24,7 +24,8 @@ void CompletedAchievementDisplayer::DisplayAchievements() {
 }
 
 void CompletedAchievementDisplayer::MoveObjectsToPool() {
-  for (auto* tile : tiles.Items()) ObjectPooling::ReturnItemItQueue(_achievementTileListUnused, tile);
+  for (auto* tile : tiles.Items())
+    ObjectPooling::ReturnItemItQueue(_achievementTileListUnused, tile);
   tiles.Clear();
 }
 

@@ -1,5 +1,5 @@
-// A developer's tool: turns a tab-separated table (identifier, name, goal text, target, coins, gems)
-// into records for the achievement catalogue or the server's list.
+// A developer's tool: turns a tab-separated table (identifier, name, goal text, target, coins,
+// gems) into records for the achievement catalogue or the server's list.
 #pragma once
 
 #include <QString>

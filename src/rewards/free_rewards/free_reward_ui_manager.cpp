@@ -28,11 +28,14 @@ struct FreeRewardEvents {
 }  // namespace
 
 FreeRewardUIManager::FreeRewardUIManager() : PanelWithDotWeen({.CanCloseWithOverlayPanel = true}) {
-  _countDownTimerForFreeRewards.SetID(Progress::KEY_FREE_REWARD_TIMER, /*pauseTimerOnDisable=*/true);
+  _countDownTimerForFreeRewards.SetID(Progress::KEY_FREE_REWARD_TIMER,
+                                      /*pauseTimerOnDisable=*/true);
   _countDownTimerForFreeRewards.SetTimeLength(kWaitSecondsWithoutRecord);
 }
 
-Event<>& FreeRewardUIManager::ActionFreeRewardChanged() { return PerRun<FreeRewardEvents>().changed; }
+Event<>& FreeRewardUIManager::ActionFreeRewardChanged() {
+  return PerRun<FreeRewardEvents>().changed;
+}
 
 void FreeRewardUIManager::OnCreated() {
   BtnFreeReward.OnClick.Listen(*this, [this] { BtnFreeRewardClicked(); });
@@ -89,9 +92,8 @@ void FreeRewardUIManager::SetAllFreeRewards() {
   SetFreeRewardBtn(rewards.front());
   Chain.SetRewardedAdBtns(std::span(rewards).subspan(1));
   for (RewardedVideoAdBtn* button : Chain.RewardedVideoAdBtns.Items()) {
-    button->OnClaim.Listen(*this, [this](bool updateDataOnly) {
-      ClaimCurrentRewardAfterWatchingAd(updateDataOnly);
-    });
+    button->OnClaim.Listen(
+        *this, [this](bool updateDataOnly) { ClaimCurrentRewardAfterWatchingAd(updateDataOnly); });
     // Or a renewal that failed earlier would wind the chain back under this very reward.
     button->ClaimButton.OnClick.Listen(*this, [this] { _renewal.Withdraw(); });
   }
@@ -101,8 +103,8 @@ void FreeRewardUIManager::SetAllFreeRewards() {
 void FreeRewardUIManager::SetFreeRewardBtn(const FreeReward& reward) {
   _freeReward = reward;
   TxtFreeRewardValue.SetText(NumberFormatter::FormatNumberTo3Char(reward.reward_value));
-  ImgFreeRewardCurrency.SetSource(
-      Images::GetImage(CurrencyNames::GetCurrencyImageName(reward.reward_value, CurrencyOf(reward))));
+  ImgFreeRewardCurrency.SetSource(Images::GetImage(
+      CurrencyNames::GetCurrencyImageName(reward.reward_value, CurrencyOf(reward))));
 }
 
 void FreeRewardUIManager::UpdateFreeRewardBtnState() {

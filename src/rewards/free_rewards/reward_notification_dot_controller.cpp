@@ -10,7 +10,8 @@ namespace hearts {
 void RewardNotificationDotController::OnStarted() {
   const auto update = [this] { UpdateNotificationDot(); };
   FreeRewardUIManager::ActionFreeRewardChanged().Listen(*this, update);
-  if (auto* handler = FreeRewardsHandler::GetInstance()) handler->OnDataChanged.Listen(*this, update);
+  if (auto* handler = FreeRewardsHandler::GetInstance())
+    handler->OnDataChanged.Listen(*this, update);
   UpdateNotificationDot();
 }
 
@@ -31,7 +32,8 @@ void RewardNotificationDotController::UpdateNotificationDot() {
 
   _updateAtRenewal.Stop();
   if (const double wait = FreeRewardsProgress::SecondsToRenewal(handler->Data()); wait > 0) {
-    _updateAtRenewal = CallAfter(wait, [this] { UpdateNotificationDot(); }, Timebase::real);
+    _updateAtRenewal = CallAfter(
+        wait, [this] { UpdateNotificationDot(); }, Timebase::real);
   }
 }
 

@@ -40,7 +40,8 @@ FreeRewardOnTimer::FreeRewardOnTimer() { SetID("shop_free_reward", /*pauseTimerO
 void FreeRewardOnTimer::Init() {
   if (_rewardData) return;
   const RemoteValues& remote = RemoteConfigHelper::Values();
-  const RewardData fallback{.amount = kCoinsWithoutRecord, .itemIdentifier = NameOf(ECurrency::coin)};
+  const RewardData fallback{.amount = kCoinsWithoutRecord,
+                            .itemIdentifier = NameOf(ECurrency::coin)};
   _rewardData = Completed(remote.ShopFreeReward.value_or(fallback), remote.ShopFreeRewardMinAmount);
   if (!CanBePaid(*_rewardData)) {
     PrintLog::Warning("failed to parse the free shop reward data from remote: no coins or gems");

@@ -27,7 +27,9 @@ class ShopHelper : public Component, public Singleton<ShopHelper> {
   // Whether something can be taken.
   static Event<bool>& OnShopCollectableAvailablilityChange();
 
-  void RequestingCollectAvailabilityCheckInShop() { CheckAndInformTheShopCollectibleAvailability(); }
+  void RequestingCollectAvailabilityCheckInShop() {
+    CheckAndInformTheShopCollectibleAvailability();
+  }
   // While both offers wait, it checks again when the first wait is over.
   void CheckAndInformTheShopCollectibleAvailability();
   void StopCheckingForShopItemAvailability() { _watch.StopAll(); }

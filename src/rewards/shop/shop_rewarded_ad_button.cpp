@@ -36,7 +36,8 @@ void ShopRewardedAdButton::RefreshRewardData() {
   TimeIntervalBetweenAds = remote.ShopAdRewardInterval;
   const RewardData reward = remote.ShopAdReward.value_or(RewardData());
   const bool coins = reward.itemIdentifier == NameOf(ECurrency::coin);
-  const auto amount = coins ? OrvekUtil::GetAdjustedReward(reward.amount, kCoinStep) : reward.amount;
+  const auto amount =
+      coins ? OrvekUtil::GetAdjustedReward(reward.amount, kCoinStep) : reward.amount;
   if (amount <= 0) return;
 
   UseCustomReward = true;

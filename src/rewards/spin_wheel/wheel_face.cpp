@@ -44,8 +44,9 @@ void PaintSpoke(QPainter& painter, double degrees, const QColor& trim) {
 
 WheelFace::WheelFace(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
-  for (const auto changed : {&WheelFace::piecesChanged, &WheelFace::pieceAngleChanged,
-                             &WheelFace::colorsChanged, &WheelFace::trimChanged, &WheelFace::pixelsChanged}) {
+  for (const auto changed :
+       {&WheelFace::piecesChanged, &WheelFace::pieceAngleChanged, &WheelFace::colorsChanged,
+        &WheelFace::trimChanged, &WheelFace::pixelsChanged}) {
     connect(this, changed, this, [this] { update(); });
   }
 }

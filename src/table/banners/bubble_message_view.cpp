@@ -13,7 +13,9 @@ constexpr double kJumpSeconds = 0.5;
 constexpr double kJumpHeight = 144;
 
 Tween PunchScale(Element& element, double seconds) {
-  const auto apply = [&element](double progress) { element.SetScale(1 + 0.4 * Punch(progress, 5)); };
+  const auto apply = [&element](double progress) {
+    element.SetScale(1 + 0.4 * Punch(progress, 5));
+  };
   return Tween(seconds, apply).Eased(Ease::Linear);
 }
 

@@ -19,7 +19,9 @@ void PirketNotification::SetNotificationMessage(const QString& message, bool aut
     _notificationPanel.SetScale(0);
     Animate(/*open=*/true);
   }
-  if (autoHide) _autoHide = CallAfter(time, [this] { CloseNotification(); }, Timebase::real);
+  if (autoHide)
+    _autoHide = CallAfter(
+        time, [this] { CloseNotification(); }, Timebase::real);
 }
 
 void PirketNotification::CloseNotification() { Animate(/*open=*/false); }

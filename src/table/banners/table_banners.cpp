@@ -13,8 +13,8 @@ void TableBanners::ShowBrokenHeart(bool show) {
 
 void TableBanners::ShowShootMoon(bool show) {
   if (show) {
-    NameTheShooter(**std::ranges::min_element(_engine.Seats.GetPlayers(), {},
-                                              &PlayerHearts::ScoredHand));
+    NameTheShooter(
+        **std::ranges::min_element(_engine.Seats.GetPlayers(), {}, &PlayerHearts::ScoredHand));
   }
   ShootTheMoonShown.SetActive(show);
 }

@@ -39,7 +39,9 @@ QString InMessage(std::int64_t number) { return NumberFormatter::AddCommaOrForma
 
 CityList PackagedCities() {
   const QString text = Assets::Text("content/cities.json").value_or(QString());
-  return Json::Parse<CitiesListScriptableObject>(text).value_or(CitiesListScriptableObject{}).CitList;
+  return Json::Parse<CitiesListScriptableObject>(text)
+      .value_or(CitiesListScriptableObject{})
+      .CitList;
 }
 
 }  // namespace
@@ -57,7 +59,8 @@ void GameEntryCityHandler::OnCreated() {
 
 void GameEntryCityHandler::OnStarted() {
   _canShowCitiesAfterDownload = true;
-  CallAfter(kDownloadWindowSeconds, [this] { _canShowCitiesAfterDownload = false; }, Timebase::real);
+  CallAfter(
+      kDownloadWindowSeconds, [this] { _canShowCitiesAfterDownload = false; }, Timebase::real);
   AddressableDownloader::OnCitiesEntryPrefabDownloaded().Listen(
       *this, [this](const auto& cities) { OnCitiesObtained(cities); });
   if (auto* downloader = AddressableDownloader::GetInstance()) downloader->DownloadCities();
@@ -142,7 +145,8 @@ void GameEntryCityHandler::ScrollToLastReached() {
 }
 
 void GameEntryCityHandler::SnapToTheItem() {
-  CallAfter(kSnapAfterWelcomeSeconds, [this] { ScrollToLastReached(); }, Timebase::real);
+  CallAfter(
+      kSnapAfterWelcomeSeconds, [this] { ScrollToLastReached(); }, Timebase::real);
 }
 
 void GameEntryCityHandler::ItemClicked(const BetPlaceDetails& card) {

@@ -1,5 +1,6 @@
 // The panel before a new game with a stake: what is played for, and the gem fee, which a rewarded
-// advertisement can pay. The cards are dealt behind it, but nothing is saved until the player starts.
+// advertisement can pay. The cards are dealt behind it, but nothing is saved until the player
+// starts.
 #pragma once
 
 #include "hearts/hearts_engine.h"

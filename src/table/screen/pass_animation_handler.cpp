@@ -13,10 +13,14 @@ constexpr int kNudges = 3;
 
 void PassAnimationHandler::Show(PassDirection direction) {
   switch (direction) {
-    case PassDirection::LEFT: return Point({-1, 0}, TextKey("Pass left"));
-    case PassDirection::RIGHT: return Point({1, 0}, TextKey("Pass right"));
-    case PassDirection::CROSS: return Point({0, -1}, TextKey("Pass across"));
-    case PassDirection::NONE: return SetActive(false);
+    case PassDirection::LEFT:
+      return Point({-1, 0}, TextKey("Pass left"));
+    case PassDirection::RIGHT:
+      return Point({1, 0}, TextKey("Pass right"));
+    case PassDirection::CROSS:
+      return Point({0, -1}, TextKey("Pass across"));
+    case PassDirection::NONE:
+      return SetActive(false);
   }
 }
 

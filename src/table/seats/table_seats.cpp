@@ -23,10 +23,14 @@ void TableSeats::Refresh() {
 Seat TableSeats::SeatInTurn() const {
   switch (_engine.Phase()) {
     case GamePhase::passChoice:
-    case GamePhase::humanTurn: return kHumanSeat;
-    case GamePhase::cardFlying: return _engine.Turns.CurrentTurn;
-    case GamePhase::gathering: return _engine.Deck.WinnerOfTheTrick().ParentListIndex;
-    default: return kNobody;
+    case GamePhase::humanTurn:
+      return kHumanSeat;
+    case GamePhase::cardFlying:
+      return _engine.Turns.CurrentTurn;
+    case GamePhase::gathering:
+      return _engine.Deck.WinnerOfTheTrick().ParentListIndex;
+    default:
+      return kNobody;
   }
 }
 

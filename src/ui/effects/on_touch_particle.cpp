@@ -17,7 +17,8 @@ void TouchBurst::OnCreated() {
       .Unscaled()
       .Then([this] { SetActive(false); })
       .Start(*this);
-  CallAfter(kLifeSeconds, [this] { Destroy(); }, Timebase::real);
+  CallAfter(
+      kLifeSeconds, [this] { Destroy(); }, Timebase::real);
 }
 
 void onTouchParticle::OnEnabled() {

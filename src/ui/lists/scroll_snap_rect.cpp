@@ -76,12 +76,13 @@ void ScrollSnapRect::SetInitialPositionForFirstLoad(int jumpIndex, double scroll
     _temporarySpeed = std::clamp(SnapSpeed * scrollSpeedMultiplier, 1.0, kMaxTemporarySpeed);
   }
   _temporarySpeedEnd.Stop();
-  _temporarySpeedEnd =
-      CallAfter(kTemporarySpeedSeconds, [this] { _temporarySpeed.reset(); }, Timebase::real);
+  _temporarySpeedEnd = CallAfter(
+      kTemporarySpeedSeconds, [this] { _temporarySpeed.reset(); }, Timebase::real);
 
   StopMoving();
   _currentItem = Limited(jumpIndex);
-  _move = CallAfter(kFirstGlideDelaySeconds, [this] { GlideTo(_currentItem); }, Timebase::real);
+  _move = CallAfter(
+      kFirstGlideDelaySeconds, [this] { GlideTo(_currentItem); }, Timebase::real);
 }
 
 void ScrollSnapRect::SetFinalItemPositions(int unlockedIndex) {

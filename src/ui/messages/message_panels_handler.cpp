@@ -52,14 +52,17 @@ void MessagePanelsHandler::ShowLoadingPanel(bool show, const QString& loadingMes
   LoadingPanelScript.ShowLoadingPanel(show, loadingMessage);
 }
 
-Event<DialogueBox*>& MessagePanelsLoader::OnDialogMade() { return PerRun<MessageEvents>().dialogMade; }
+Event<DialogueBox*>& MessagePanelsLoader::OnDialogMade() {
+  return PerRun<MessageEvents>().dialogMade;
+}
 
 void MessagePanelsLoader::OnCreated() {
   MessagePanelsHandler::OnMessageToViewObtained().Listen(
       *this, std::bind_front(&MessagePanelsLoader::ShowMessageWithPanel, this));
 }
 
-void MessagePanelsLoader::ShowMessageWithPanel(const PanelMessage& record, const QString& identifier) {
+void MessagePanelsLoader::ShowMessageWithPanel(const PanelMessage& record,
+                                               const QString& identifier) {
   GetRequiredPanel(identifier).Show(record);
 }
 

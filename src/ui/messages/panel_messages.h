@@ -82,7 +82,8 @@ using PanelMessage =
                  LoadingPanelPanelMessage, AnnouncementPanelMessage>;
 
 inline const PanelMessageDto& CommonFields(const PanelMessage& record) {
-  return std::visit([](const PanelMessageDto& base) -> auto& { return base; }, record);
+  return std::visit(
+      [](const PanelMessageDto& base) -> auto& { return base; }, record);
 }
 
 }  // namespace hearts

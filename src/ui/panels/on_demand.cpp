@@ -44,6 +44,8 @@ void OnDemand::Rebuild() {
   _content->completeCreate();
 }
 
-void OnDemand::TakeImplicitSize() { setImplicitSize(_item->implicitWidth(), _item->implicitHeight()); }
+void OnDemand::TakeImplicitSize() {
+  setImplicitSize(_item->implicitWidth(), _item->implicitHeight());
+}
 
 }  // namespace hearts

@@ -51,7 +51,8 @@ void PanelWithDotWeen::BeginOpening() {
   _closed = _sceneIsChanging = false;
   if (!_options.IgnorePanelController) {
     using Events = PanelsHandlerEvent;
-    Events::RequestPanelClose().Listen(WhileEnabled(), [this](int index) { CloseThisPanel(index); });
+    Events::RequestPanelClose().Listen(WhileEnabled(),
+                                       [this](int index) { CloseThisPanel(index); });
     Events::OnForceCLoseAllPanels().Listen(WhileEnabled(), [this] { ForceCloseThePanel(); });
     Events::SceneIsBeingChangedEvent().Listen(WhileEnabled(), [this] { _sceneIsChanging = true; });
     if (auto* manager = ScenePanelsManager::GetInstance()) _index = manager->GetMyIndex();
@@ -173,11 +174,16 @@ void PanelWithDotWeen::Play(Tween tween) { std::move(tween).Unscaled().Start(_an
 QPointF PanelWithDotWeen::Travel(AnimationAction kind) const {
   const double distance = _options.offSetDistanceFromCenter;
   switch (kind) {
-    case AnimationAction::slideToRight: return {distance, 0};
-    case AnimationAction::slideToLeft: return {-distance, 0};
-    case AnimationAction::slideUp: return {0, -distance};
-    case AnimationAction::slideDown: return {0, distance};
-    default: return {};
+    case AnimationAction::slideToRight:
+      return {distance, 0};
+    case AnimationAction::slideToLeft:
+      return {-distance, 0};
+    case AnimationAction::slideUp:
+      return {0, -distance};
+    case AnimationAction::slideDown:
+      return {0, distance};
+    default:
+      return {};
   }
 }
 

@@ -17,7 +17,8 @@ int& Counter() {
 void ScenePanelsManager::OnCreated() {
   using Events = PanelsHandlerEvent;
   Events::InformPanelClose().Listen(*this, [this](int index) { RemoveThePanelInfo(index); });
-  Events::ExitPanelOpenStatusEvent().Listen(*this, [this](bool open) { UpdateExitPanelStatus(open); });
+  Events::ExitPanelOpenStatusEvent().Listen(*this,
+                                            [this](bool open) { UpdateExitPanelStatus(open); });
   Events::OnForceCLoseAllPanels().Listen(*this, [this] { CloseAllPanels(); });
   Device::Get().OnBackKey.Listen(*this, [this] { BackButtonPressed(); });
 }

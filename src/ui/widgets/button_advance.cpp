@@ -35,7 +35,8 @@ void ButtonAdvance::AddDisableOnClick() {
 void ButtonAdvance::SwitchOffForAWhile() {
   SetInteractable(DisableTimeOut <= 0);
   if (Interactable()) return;
-  _switchOff = CallAfter(DisableTimeOut, [this] { SetInteractable(true); }, Timebase::real);
+  _switchOff = CallAfter(
+      DisableTimeOut, [this] { SetInteractable(true); }, Timebase::real);
 }
 
 void ButtonAdvance::DelayTheVisibility() {

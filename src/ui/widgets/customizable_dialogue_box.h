@@ -21,8 +21,8 @@ class CustomizableDialogueBox : public Element, public Singleton<CustomizableDia
   HEARTS_PROPERTY(int, fontSize, FontSize, 24)
   // Of the box and the pointer; invalid leaves it to the view.
   HEARTS_PROPERTY(QColor, colorOfBox, ColorOfBox)
-  // Each is the axis of a half turn, or zero for none: (0, 1, 0) mirrors left and right. The message
-  // stays readable.
+  // Each is the axis of a half turn, or zero for none: (0, 1, 0) mirrors left and right. The
+  // message stays readable.
   HEARTS_PROPERTY(QVector3D, dialogueBoxRotation, DialogueBoxRotation)
   HEARTS_PROPERTY(QVector3D, rotationOfArrow, RotationOfArrow)
 

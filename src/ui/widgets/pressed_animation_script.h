@@ -17,7 +17,8 @@ class PressedAnimationScript : public Component {
 
   void PlayPressedAnimation() {
     SetPressed(true);
-    CallAfter(kPressedSeconds, [this] { PlayIdleAnimation(); }, Timebase::real);
+    CallAfter(
+        kPressedSeconds, [this] { PlayIdleAnimation(); }, Timebase::real);
   }
   void PlayIdleAnimation() { SetPressed(false); }
 

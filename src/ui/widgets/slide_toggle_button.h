@@ -1,4 +1,5 @@
-// A switch whose knob slides. A tap only raises `OnClick`; whoever knows the setting moves the knob.
+// A switch whose knob slides. A tap only raises `OnClick`; whoever knows the setting moves the
+// knob.
 #pragma once
 
 #include "platform/scene/elements.h"
