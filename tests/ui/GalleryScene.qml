@@ -124,7 +124,79 @@ Rectangle {
                     width: 138
                     height: 198
                     sprite: "Images/cards/" + design + "/" + card
+
+                    // As the table greys a card that may not be played.
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width * 0.08
+                        visible: root.scene.cardsGreyed
+                        color: Qt.rgba(0.02, 0.06, 0.05, 0.36)
+                    }
                 }
+            }
+        }
+    }
+
+    // The six backs as a hand of them, and a face in the glow of a chosen card.
+    OnDemand {
+        View.of: root.scene.Backs
+        anchors.fill: parent
+        active: root.scene.Backs.active
+
+        Rectangle {
+            color: Theme.felt
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 36
+
+                Repeater {
+                    model: 6
+
+                    Art {
+                        required property int index
+
+                        width: 138
+                        height: 198
+                        sprite: "Images/CardsBack/" + index
+                    }
+                }
+
+                Item {
+                    width: 138
+                    height: 198
+
+                    Art {
+                        anchors.centerIn: parent
+                        width: parent.width * 1.2
+                        height: parent.height * 1.139
+                        sprite: "Images/CardsBack/Card-Glow"
+                    }
+
+                    Art {
+                        anchors.fill: parent
+                        sprite: "Images/cards/0/36"
+                    }
+                }
+            }
+        }
+    }
+
+    Repeater {
+        model: root.scene.Motions
+
+        Item {
+            id: motion
+
+            required property var item
+
+            anchors.fill: parent
+
+            Panel {
+                model: motion.item
+                contentWidth: 500
+
+                GameText { width: 500; height: 90; text: motion.item.objectName }
             }
         }
     }
