@@ -1,6 +1,7 @@
 #include "ui/gallery.h"
 
 #include "platform/core/time.h"
+#include "ui/localization/localization_manager.h"
 #include "ui/messages/message_panels_handler.h"
 
 namespace hearts {
@@ -27,12 +28,20 @@ TEST_F(GalleryTest, ControlsPassGesturesToTheirModels) {
 }
 
 TEST_F(GalleryTest, AChangeOfLanguageRedrawsEveryLabel) {
+  ShowToast("No Internet Connection", ToastType::noInternet);
+  Wait(0.5);
   Tap("LanguageRussian");
   Wait(0.1);
   Picture("kit-russian");
   EXPECT_EQ(TextOf("PlayButton"), "ДА");
   EXPECT_EQ(TextOf("Status"), "Загрузка");
   EXPECT_TRUE(Sees("Нет подключения к интернету"));
+  // No text on screen is still an English key that has a Russian translation of its own.
+  const LanguageScript& russian = LocalizationManager::CurrentLanguage();
+  for (const SeenItem& item : See()) {
+    if (russian.Find(item.text))
+      EXPECT_EQ(russian.text(item.text), item.text) << qPrintable(item.name);
+  }
 }
 
 TEST_F(GalleryTest, AWrappingTextWithoutAHeightGrowsInsteadOfShrinking) {
