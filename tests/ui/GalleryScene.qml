@@ -137,7 +137,8 @@ Rectangle {
         }
     }
 
-    // The six backs as a hand of them, and a face in the glow of a chosen card.
+    // The six backs, a face in the glow of a chosen card, and the catalogue at the size of a
+    // flying reward and of a toast's icon.
     OnDemand {
         View.of: root.scene.Backs
         anchors.fill: parent
@@ -147,7 +148,8 @@ Rectangle {
             color: Theme.felt
 
             Row {
-                anchors.centerIn: parent
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 80
                 spacing: 36
 
                 Repeater {
@@ -176,6 +178,44 @@ Rectangle {
                     Art {
                         anchors.fill: parent
                         sprite: "Images/cards/0/36"
+                    }
+                }
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 400
+                spacing: 20
+
+                Repeater {
+                    model: ["coin", "gem", "xp", "coin_small_heap", "coin_multiple", "gem_small_heap",
+                        "gem_multiple", "welcome"]
+
+                    Art {
+                        required property string modelData
+
+                        width: 90
+                        height: 90
+                        sprite: "Images/catalogue/" + modelData
+                    }
+                }
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 520
+                spacing: 24
+
+                Repeater {
+                    model: ["coin", "gem", "xp", "alert", "error", "ads", "facebookAlret", "cardsAlert",
+                        "noInternet", "noServerConnection", "noAds", "time"]
+
+                    Art {
+                        required property string modelData
+
+                        width: 44
+                        height: 44
+                        sprite: "Images/catalogue/" + modelData
                     }
                 }
             }
