@@ -42,6 +42,12 @@ TEST_F(GalleryTest, AChangeOfLanguageRedrawsEveryLabel) {
     if (russian.Find(item.text))
       EXPECT_EQ(russian.text(item.text), item.text) << qPrintable(item.name);
   }
+
+  AskToConfirm(Tr("New Game"),
+               Tr("You will lose xx coins. <br> Do you want to start new game ?", 150), {});
+  Wait(0.6);
+  Picture("kit-russian-confirm");
+  EXPECT_EQ(TextOf("NegativeButton"), "НЕТ");
 }
 
 TEST_F(GalleryTest, AWrappingTextWithoutAHeightGrowsInsteadOfShrinking) {
