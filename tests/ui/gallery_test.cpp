@@ -201,7 +201,12 @@ TEST_F(GalleryTest, EveryKindOfDialogAnswersTheFingerAtTimeScaleZero) {
   for (auto& [picture, record, tap, expected] : cases) {
     SCOPED_TRACE(picture);
     const auto title = QString("Title of ") + picture;
-    std::visit([&title](PanelMessageDto& kind) { kind.title = title; }, record);
+    std::visit(
+        [&title](PanelMessageDto& kind) {
+          kind.title = title;
+          kind.message = "Tapped by a finger, with the game standing still.";
+        },
+        record);
     ran.clear();
     ShowMessage(record);
     Wait(0.6);
