@@ -108,10 +108,17 @@ TEST_F(GalleryTest, AToastTakesNoTouchesButTheLoadingCoverDoes) {
   Wait(3);
   EXPECT_FALSE(Sees("Toast"));
 
+  // The dots count in real time, so they go on while the game stands still.
+  Time::SetScale(0);
   gallery.overlays.messages.ShowLoadingPanel(true, "Loading");
   Wait(0.7);
   Picture("kit-loading");
   EXPECT_FALSE(CanTap("PlayButton"));
+  const Label& dots =
+      gallery.overlays.messages.LoadingPanelScript.LoadingAnimationScript._loadingDotText;
+  const QString before = dots.Text();
+  Wait(0.2);
+  EXPECT_NE(dots.Text(), before);
 
   gallery.overlays.messages.ShowNoInternetPanel(true);
   Wait(5);
