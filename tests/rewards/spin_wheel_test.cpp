@@ -1,5 +1,6 @@
 #include <map>
 
+#include "foundation/files/json_helper.h"
 #include "foundation/remote_config/remote_config_helper.h"
 #include "foundation/state/player_progress.h"
 #include "rewards/spin_wheel/spin_wheel_indicator.h"
@@ -77,6 +78,41 @@ TEST_F(LuckyWheel, DrawsFollowTheChancesOfThePiecesLastHandedOver) {
     return testing::Pair(piece, testing::DoubleNear(expected, 0.012));
   };
   EXPECT_THAT(shares, testing::ElementsAre(share(1, 0.6), share(3, 0.3), share(5, 0.1)));
+}
+
+TEST_F(LuckyWheel, ThePackagedWheelStopsOnWhatItPaysAsOftenAsItsChancesSay) {
+  const auto entries = RemoteConfigController::PackagedEntries();
+  const auto data = std::ranges::find(entries, QString("spin_wheel_data"), &RemoteData::key);
+  ASSERT_NE(data, entries.end());
+  const std::vector<WheelPiece> pieces = JsonHelper::FromJson<WheelPiece>(data->value).value();
+  ASSERT_EQ(pieces.size(), 8U);
+  double chances = 0;
+  for (const WheelPiece& piece : pieces) chances += piece.chance;
+
+  constexpr int kSeeds = 20;
+  constexpr int kDraws = 1000;
+  std::vector<double> shares(pieces.size());
+  for (options.seed = 1; options.seed <= kSeeds; ++options.seed) {
+    Restart();
+    auto& wheel = Add<PickerWheel>();
+    wheel.SetPieces(pieces);
+    int paid = -1;
+    wheel.OnSpinEnd([&](const WheelPiece& piece) { paid = piece.Index; });
+    wheel.Spin();
+    Wait(kWholeSpinSeconds);
+    const auto views = wheel._wheelPieceItemViews.Items();
+    const auto atPointer = std::ranges::min_element(views, {}, [&](const auto* view) {
+      return std::abs(std::remainder(wheel.wheelCircle.Rotation() + view->Rotation(), 360));
+    });
+    EXPECT_EQ(atPointer - views.begin(), paid) << options.seed;
+
+    for (int draw = 0; draw < kDraws; ++draw) {
+      shares[static_cast<std::size_t>(wheel.GetRandomPieceIndex())] += 1.0 / (kSeeds * kDraws);
+    }
+  }
+  for (std::size_t index = 0; index < pieces.size(); ++index) {
+    EXPECT_NEAR(shares[index], pieces[index].chance / chances, 0.012) << index;
+  }
 }
 
 TEST_F(LuckyWheel, TicksAsThePiecesPassUnlessSoundIsOff) {
