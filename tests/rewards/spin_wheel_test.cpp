@@ -3,6 +3,7 @@
 #include "foundation/files/json_helper.h"
 #include "foundation/remote_config/remote_config_helper.h"
 #include "foundation/state/player_progress.h"
+#include "platform/storage/preferences.h"
 #include "rewards/spin_wheel/spin_wheel_indicator.h"
 #include "support/test_run.h"
 #include "ui/audio/main_audio_manager.h"
@@ -182,8 +183,16 @@ TEST_F(LuckyWheel, WithRubbishForPiecesItOpensAndClosesAndSpendsNothing) {
     panel->CloseLuckyWheelPanelBtn.Click();
     Wait(1);
     EXPECT_FALSE(panel->IsActive());
-    EXPECT_TRUE(panel->HasFreeSpin());
+    EXPECT_FALSE(panel->HasFreeSpin() || dot->IsActive()) << "nothing to spin for";
+    EXPECT_EQ(Preferences::GetString(SpinManager::KEY_LAST_FREE_SPIN_DATE), "");
   }
+
+  Start();
+  panel->Open();
+  remote->RemoteDatas[0].value = "[7]";
+  remote->UpdateMyConfigData();
+  EXPECT_EQ(panel->SpinWheel.Pieces().size(), 2U);
+  EXPECT_TRUE(panel->HasFreeSpin() && dot->IsActive());
 }
 
 }  // namespace
