@@ -10,7 +10,8 @@ namespace hearts {
 namespace {
 
 // Whole games at 60 frames a second and the table's own speed, with every save. The player never
-// stops to think. The target is 1,000 times real speed.
+// stops to think. The target is 1,000 times real speed. The second run divides by processor time,
+// which a machine that is busy with other work leaves alone.
 void GameWithoutAScreen(benchmark::State& state) {
   TestRun run;
   PrintLog::StopLog();
@@ -25,6 +26,7 @@ void GameWithoutAScreen(benchmark::State& state) {
   state.counters["times_real_speed"] = {Time::RealSeconds(), benchmark::Counter::kIsRate};
 }
 BENCHMARK(GameWithoutAScreen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(GameWithoutAScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 }  // namespace hearts

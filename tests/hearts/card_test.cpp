@@ -1,5 +1,6 @@
 #include "hearts/cards/card.h"
 
+#include "hearts/flow/card_manager_hearts.h"
 #include "platform/core/time.h"
 #include "platform/storage/preferences.h"
 #include "support/test_run.h"
@@ -22,6 +23,14 @@ TEST_F(CardTest, AFlipShowsTheChosenFaceHalfWayAndEndsAtFullSize) {
   EXPECT_EQ(card.Sprite(), "Images/cards/2/11");
   EXPECT_EQ(card.Flip(), QPointF(1, 1));
   EXPECT_EQ(card.objectName(), "Card_12_spade");
+}
+
+TEST_F(CardTest, TheOtherSuitOrderIsUndoneByTheUsualOne) {
+  EXPECT_EQ(card.SerialNum, 11);
+  card.SetSerialNumOf29();
+  EXPECT_EQ(card.SerialNum, 3);
+  CardManagerHearts::SetSerialNumberOfTheCard(card);
+  EXPECT_EQ(card.SerialNum, 11);
 }
 
 TEST_F(CardTest, AMoveStandsStillWhilePausedAndArrivesOnce) {

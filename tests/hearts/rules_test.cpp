@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "card_text.h"
+#include "hearts/cards/utility_vantle.h"
 #include "hearts/rules/heart_bot_logic.h"
 #include "hearts/seats/table_fit.h"
 #include "platform/core/random.h"
@@ -76,6 +77,20 @@ TEST(Rules, TheTableFitsTheScreen) {
   EXPECT_THAT(scene.FittedTo(1.25).seats,
               ElementsAre(QPointF(0, -4), QPointF(5, 0.5), QPointF(0, 4.5), QPointF(-5, 0.5)));
   EXPECT_EQ(scene.FittedTo(1).seats[1], QPointF(6, 0.5));
+}
+
+TEST(Rules, TableHelpersAnswerForAnySeatAndAnyHand) {
+  EXPECT_EQ(UtilityVantle::GetCardDistributionPosition(3, {-9, 0}), QPointF(-11.5, 0));
+  EXPECT_EQ(UtilityVantle::GetCardDistributionPosition(4, {-9, 0}), QPointF());
+  EXPECT_EQ(UtilityVantle::GetWinningCardPositionOfPlayer(0, {0, -4}), QPointF(0, -10));
+  EXPECT_EQ(UtilityVantle::GetWinningCardPositionOfPlayer(-1, {0, -4}), QPointF(0, -4));
+  EXPECT_EQ(UtilityVantle::GetDialogueBoxPos(7), QPointF());
+  EXPECT_EQ(UtilityVantle::GetIndexInList(CardsOf("2C 3C"), 5, Suit::clubs), 20);
+  EXPECT_EQ(UtilityVantle::MaxnumTaasType(CardsOf("2S 3S 4S 5S 2H 3H 4H 5H 2C 3C 4C 5C")),
+            Suit::clubs);
+  EXPECT_EQ(
+      UtilityVantle::HighestTopCardOfType(CardsOf("2D QD JD"), CardsOf("KD AD 5D"), Suit::diamond),
+      1);
 }
 
 TEST(Bots, PassTheirFirstOrTheirMostDangerousCards) {

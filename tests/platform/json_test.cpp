@@ -31,6 +31,23 @@ TEST(JsonRecords, AreCompactAndInDeclaredOrder) {
   EXPECT_EQ(Json::Text(Json::Parse<Sample>(text).value()), text);
 }
 
+struct Everything : Sample {
+  std::optional<Base> present = Base{-7};
+  std::optional<Base> absent;
+  std::uint64_t huge = UINT64_MAX;
+  double precise = 1.0 / 3;
+  JsonValue raw = JsonValue::parse(R"({"b":[true,null],"a":"x"})");
+  std::vector<bool> bits{true, false};
+  std::vector<QString> texts{"quote \" back \\ line \n tab \t bell \a", ""};
+  HEARTS_DERIVED_RECORD(Sample, present, absent, huge, precise, raw, bits, texts)
+};
+
+TEST(JsonRecords, AreWrittenAsTheTreeWouldBe) {
+  Everything record;
+  record.list = {{INT64_MIN}, {0}};
+  EXPECT_EQ(Json::Text(record), Json::Dump(Json::Write(record)));
+}
+
 TEST(JsonRecords, ReadWhatTheyCanOfALenientWriter) {
   const std::pair<const char*, int> cases[] = {
       {R"({"unknown":[1]})", 2}, {R"({"count":null})", 2},       {R"({"count":""})", 2},

@@ -12,7 +12,8 @@ constexpr double kFlipStartScale = 0.7;
 
 }  // namespace
 
-Card::Card(CardValue value) : SerialNum(value.PowerVal() - 1), _value(value) {
+Card::Card(CardValue value) : _value(value) {
+  SetSerialNumber();
   setObjectName(QString("Card_%1_%2").arg(value.CardNum()).arg(NameOf(value.Type())));
   SetCardSprite(false);
 }

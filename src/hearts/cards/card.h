@@ -31,6 +31,8 @@ class Card : public Element {
   HEARTS_PROPERTY(bool, touchable, Touchable, false)
 
   CardValue Value() const { return _value; }
+  // Back to the order in which the player's hand is sorted.
+  void SetSerialNumber() { SerialNum = _value.PowerVal() - 1; }
   void SetSerialNumOf29();
 
   bool GetFace() const { return _isFacesUp; }
@@ -76,7 +78,7 @@ class Card : public Element {
   // Its slot in the laid-out hand.
   int IndexInParent = 0;
   // Its order within the suit: two 1 to ace 13.
-  int SerialNum;
+  int SerialNum = 0;
 
  private:
   // Hears the elapsed game time once a frame, and returns false to end the move early.

@@ -15,6 +15,8 @@ namespace {
 
 constexpr PerSeat<QPointF> kOutward{{QPointF(0, -1), QPointF(1, 0), QPointF(0, 1), QPointF(-1, 0)}};
 
+bool IsSeat(Seat seat) { return seat >= 0 && seat < kSeatCount; }
+
 int PositionIn(const CardValues& cards, CardValues::const_iterator found) {
   return found == cards.end() ? UtilityVantle::kNotFound : static_cast<int>(found - cards.begin());
 }
@@ -41,17 +43,17 @@ void UtilityVantle::SortCardListIndex(Cards& cards) {
 }
 
 QPointF UtilityVantle::GetCardDistributionPosition(Seat seat, QPointF seatPosition) {
-  return seatPosition + 2.5 * kOutward[seat];
+  return IsSeat(seat) ? seatPosition + 2.5 * kOutward[seat] : QPointF();
 }
 
 QPointF UtilityVantle::GetWinningCardPositionOfPlayer(Seat seat, QPointF seatPosition) {
-  return 2 * (seatPosition + kOutward[seat]);
+  return IsSeat(seat) ? 2 * (seatPosition + kOutward[seat]) : seatPosition;
 }
 
 QPointF UtilityVantle::GetDialogueBoxPos(Seat id) {
   constexpr PerSeat<QPointF> kPlaces{
       {QPointF(0, 0), QPointF(-50, 65), QPointF(-50, -10), QPointF(60, 40)}};
-  return kPlaces[id];
+  return IsSeat(id) ? kPlaces[id] : QPointF();
 }
 
 int UtilityVantle::IndexNumberAccordingToType(Suit suit) {

@@ -20,7 +20,8 @@ struct UtilityVantle {
   // Into the order in which the player sees a hand.
   static void SortCardListIndex(Cards& cards);
 
-  // Where the dealer's deck lies.
+  // Where the dealer's deck lies. These three give the origin, or the seat's own place, for a
+  // number that is no seat.
   static QPointF GetCardDistributionPosition(Seat seat, QPointF seatPosition);
   static QPointF GetWinningCardPositionOfPlayer(Seat seat, QPointF seatPosition);
   static QPointF GetDialogueBoxPos(Seat id);

@@ -16,6 +16,7 @@ class CardManagerHearts {
 
   void CreateNewDeck();
   Card& GetCardOfIndex(int cardIndex) const;
+  static void SetSerialNumberOfTheCard(Card& card) { card.SetSerialNumber(); }
   void CreateShuffleAndDistributeCards();
   void ReDistribute();
   void FollowLayout();
@@ -28,6 +29,7 @@ class CardManagerHearts {
   bool CanCardBeTouched(const Card& card);
   void GlowCardAllowedToTouch();
   void AddToThrownCardList(Card& card);
+  void AddToAllThrownCardList(Card& card) { AllThrownCards.push_back(&card); }
   Card& WinnerOfTheTrick() const;
   void ClearThrownCard();
   // The queen and every heart have been gathered, and more than the last trick is left.

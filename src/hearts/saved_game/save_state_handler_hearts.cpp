@@ -161,7 +161,7 @@ void SaveStateHandlerHearts::RestorePlayedCards(const SaveStateHearts& state) {
   for (const CardData& saved : state.allThrownCardList) {
     Card& card = deck.GetCardOfIndex(saved.cardIndex);
     card.ParentListIndex = saved.parentIndex;
-    deck.AllThrownCards.push_back(&card);
+    deck.AddToAllThrownCardList(card);
     deck.PutAway(card);
     if (!state.RoundIsFinished()) {
       _engine.Table().UpdateThrownCardHistory(saved.cardIndex, /*replayed=*/true);

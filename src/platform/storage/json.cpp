@@ -38,6 +38,10 @@ QString Json::Dump(const JsonValue& json, bool pretty) {
       json.dump(pretty ? 4 : -1, ' ', false, JsonValue::error_handler_t::replace));
 }
 
+std::string Json::DumpCompact(const JsonValue& json) {
+  return json.dump(-1, ' ', false, JsonValue::error_handler_t::replace);
+}
+
 const JsonValue* Json::Member(const JsonValue& object, const char* key) {
   const auto found = object.find(key);
   return found == object.end() ? nullptr : &*found;

@@ -7,10 +7,14 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/numbers.h"
@@ -43,9 +47,14 @@ class Json {
     return value;
   }
 
+  // The same text as `Dump(Write(value), pretty)`. Compact text is written straight from the
+  // record, which is several times faster: games are saved after every card.
   template <class T>
   static QString Text(const T& value, bool pretty = false) {
-    return Dump(Write(value), pretty);
+    if (pretty) return Dump(Write(value), pretty);
+    std::string text;
+    Append(text, value);
+    return QString::fromStdString(text);
   }
 
   // Nothing when the text is not JSON, or is nested deeper than any record could be.
@@ -108,6 +117,50 @@ class Json {
   }
 
  private:
+  template <class T>
+  static void Append(std::string& text, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      text += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+      AppendInteger(text, static_cast<std::int64_t>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+      AppendInteger(text, value);
+    } else if constexpr (std::is_floating_point_v<T> || std::is_same_v<T, QString> ||
+                         std::is_same_v<T, JsonValue>) {
+      text += DumpCompact(Write(value));
+    } else if constexpr (requires { value.has_value(); }) {
+      if (value) {
+        Append(text, *value);
+      } else {
+        text += "null";
+      }
+    } else if constexpr (requires { typename T::value_type; }) {
+      text += '[';
+      for (bool first = true; const auto& element : value) {
+        if (!std::exchange(first, false)) text += ',';
+        Append<typename T::value_type>(text, element);
+      }
+      text += ']';
+    } else {
+      text += '{';
+      bool first = true;
+      T::VisitFields(value, [&](const char* key, const auto& field) {
+        if (!std::exchange(first, false)) text += ',';
+        text += '"';
+        text += key;
+        text += "\":";
+        Append(text, field);
+      });
+      text += '}';
+    }
+  }
+
+  static void AppendInteger(std::string& text, auto value) {
+    std::array<char, 24> digits{};
+    text.append(digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr);
+  }
+  static std::string DumpCompact(const JsonValue& json);
+
   static const JsonValue* Member(const JsonValue& object, const char* key);
   static JsonValue WriteScalar(float value);
   static JsonValue WriteScalar(double value);
