@@ -89,8 +89,9 @@ class EveryOfferJourney : public EndgameJourney, public testing::WithParamInterf
   // Lets every interstitial through, and makes the player no beginner.
   void AllowInterstitials() {
     StartToMenu();
-    for (const char* rule : {"int_ad_rule_for_game_start", "int_ad_rule_for_next_round",
-                             "int_ad_rule_for_game_discard", "int_ad_rule_for_new_game"}) {
+    for (const char* rule :
+         {"int_ad_rule_for_game_start", "int_ad_rule_for_next_round",
+          "int_ad_rule_for_game_discard", "int_ad_rule_for_new_game", "app_open_ad_rule"}) {
       Preferences::SetString(RemoteConfigController::RemoteCacheKeyPrefix + rule,
                              R"({"interval": 0, "min_session_duration": 0})");
     }
@@ -138,9 +139,10 @@ class EveryOfferJourney : public EndgameJourney, public testing::WithParamInterf
   // count-down, closes notices and collects rewards. False if it never is.
   bool PlayerGoesOn(const Offer& offer, double realSeconds) {
     constexpr double kStepSeconds = 0.25;
-    const auto* card = Run::Current().Scenes().Find<HouseCard>();
     for (double waited = 0; waited < realSeconds; waited += kStepSeconds) {
       Wait(kStepSeconds);
+      // Found only while it is up.
+      const auto* card = Run::Current().Scenes().Find<HouseCard>();
       if (card && card->IsActive()) {
         if (card->SecondsLeft() == 0 && CanTap("AdClose")) Tap("AdClose");
         continue;
@@ -259,6 +261,23 @@ class EveryOfferJourney : public EndgameJourney, public testing::WithParamInterf
              },
          .settled = [](EveryOfferJourney&) { return EveryOfferJourney::AtTheEntry(); },
          .earnedGain = 1,
+         .interstitial = true},
+        // An ad break, or else an app-open advertisement.
+        {.name = "Return",
+         .reach =
+             [](EveryOfferJourney& j) {
+               j.AllowInterstitials();
+               j.StartToMenu();
+             },
+         .prepare = [](EveryOfferJourney&) {},
+         .measure = [](EveryOfferJourney&) -> std::int64_t { return 0; },
+         .ask =
+             [](EveryOfferJourney& j) {
+               j.Away(60);
+               return true;
+             },
+         .settled = [](EveryOfferJourney& j) { return j.CanTap("_settingPanelBtn"); },
+         .earnedGain = 0,
          .interstitial = true},
         {.name = "LowCoins",
          .reach = [](EveryOfferJourney& j) { j.StartToMenu(); },
