@@ -61,7 +61,6 @@ constexpr Manner kManners[] = {
 
 class EveryOfferJourney : public EndgameJourney, public testing::WithParamInterface<Offer> {
  public:
-  static std::int64_t Gems() { return Currency::GetCurrencyValue(ECurrency::gem); }
   static AdsController& Ads() { return *AdsController::GetInstance(); }
 
   // A question about the table that is false while there is none.
