@@ -76,6 +76,19 @@ TEST_F(RewardedAds, AnAttemptWaitsForALoadUpToTheRemoteTimeOutAndItsCap) {
   }
 }
 
+TEST_F(RewardedAds, TheScreenStaysCoveredWhileALateRewardMayStillCome) {
+  StartLoaded();
+  script->mode = AdsMode::lateReward;
+  ads->ShowRewardAds();
+  WatchFor(6);
+  Wait(0.1);
+  EXPECT_TRUE(ads->AdLoadingPanel.IsActive());
+  EXPECT_THAT(rewardResults, IsEmpty());
+  Wait(1);
+  EXPECT_FALSE(ads->AdLoadingPanel.IsActive());
+  EXPECT_THAT(rewardResults, ElementsAre(true));
+}
+
 TEST_F(RewardedAds, ARewardThatComesTooLateIsStillCountedUntilTheNextDay) {
   const auto count = [] { return Preferences::GetInt("key_reward_ad_view_count"); };
   StartLoaded();

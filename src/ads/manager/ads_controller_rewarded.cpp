@@ -137,8 +137,11 @@ void AdsController::RewardAdClosed(const QString& network) {
     CallRewardAdWatchSuccessActions();
     return;
   }
-  // Some networks report the reward only after the close.
+  // Some networks report the reward only after the close. Until then the screen stays covered, so
+  // that the player cannot leave an offer that is about to be paid.
+  AdLoadingPanel.ShowLoadingPanel(true, "Loading Ads");
   TaskTimeOut::NewTimeOut(*this, kLateRewardTimeOut, kLateRewardSeconds, {}, [this, network] {
+    HideLoadingPanel();
     if (_rewardAdWasSuccess) {
       CallRewardAdWatchSuccessActions();
     } else {
