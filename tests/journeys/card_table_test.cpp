@@ -44,6 +44,15 @@ class CardTableJourney : public TableJourney {
       EXPECT_FALSE(isButton && item.rect.intersects(hand)) << item.name.toStdString();
     }
   }
+
+  // Every text that is not its own can still be read.
+  void ExpectCoversNoText(const QString& name) {
+    const QRectF panel = RectOf(name);
+    for (const SeenItem& item : See()) {
+      if (item.text.isEmpty() || panel.contains(item.rect)) continue;
+      EXPECT_FALSE(panel.intersects(item.rect)) << item.text.toStdString();
+    }
+  }
 };
 
 TEST_F(CardTableJourney, AWholeGameIsPlayedByTouchAndSettled) {
@@ -79,6 +88,7 @@ TEST_F(CardTableJourney, EveryCardOfAFullHandCanBeReadAndTouchedAtEverySize) {
     Resize(size);
     Wait(1.5);
     ExpectHandIsClear();
+    ExpectCoversNoText("_redistributionPanel");
   }
   Picture("table-redeal");
 
