@@ -166,6 +166,15 @@ TEST_F(CardTableJourney, OnlyALegalCardIsThrownAndOnlyByTheChosenGesture) {
   Table().touch.TouchToThrow = true;
   DragUp(legal);
   ASSERT_EQ(Engine().Phase(), GamePhase::humanTurn) << "the finger slid off the card";
+  // Onto the edge of the next card, which lies over this one.
+  const QRectF touched = RectOf(legal.objectName());
+  const QRectF above =
+      RectOf(Hand().at(static_cast<std::size_t>(legal.IndexInParent) + 1)->objectName());
+  ASSERT_GT(touched.right(), above.left() + 2);
+  const QPoint press(static_cast<int>(touched.left()) + 10, static_cast<int>(touched.center().y()));
+  DragFrom(press,
+           QPoint(static_cast<int>((touched.right() + above.left()) / 2), press.y()) - press);
+  ASSERT_EQ(Engine().Phase(), GamePhase::humanTurn) << "released over another card";
   Tap(legal.objectName());
   EXPECT_EQ(Engine().Seats.Human().ThrownCard, &legal);
 }
