@@ -145,6 +145,24 @@ TEST_F(CardTableJourney, ThePassTakesExactlyThreeCards) {
   EXPECT_EQ(Hand().size(), kCardsInHand);
 }
 
+TEST_F(CardTableJourney, InARoundWithoutAPassNoCardMovesBeforeThePlayersTurn) {
+  SitDown();
+  Engine().Turns.currentPassDirection = PassDirection::NONE;
+  const Cards dealt = Hand();
+  const QPointF slot = dealt[0]->Position();
+  Tap("ContinueButton");
+  DragUp(*dealt[0]);
+  Tap(dealt[1]->objectName());
+  ASSERT_EQ(Engine().Phase(), GamePhase::waiting);
+  Wait(0.2);
+  EXPECT_EQ(dealt[0]->Position(), slot);
+  EXPECT_FALSE(dealt[1]->CardGlow());
+
+  WaitFor(GamePhase::humanTurn);
+  EXPECT_EQ(Hand().size(), kCardsInHand);
+  EXPECT_EQ(Engine().Seats.Human().ThrownCard, nullptr);
+}
+
 TEST_F(CardTableJourney, OnlyALegalCardIsThrownAndOnlyByTheChosenGesture) {
   SitDown();
   KeepHandAndPass();
