@@ -229,6 +229,7 @@ TEST_F(CardTableJourney, SkipEndsARoundWhosePointsAreAllOut) {
   }
   Wait(1);
   Picture("table-skip");
+  ExpectHandIsClear();
   TapWhenReady("_skipButton");
   EXPECT_EQ(Engine().Phase(), GamePhase::roundEnd);
   EXPECT_THAT(Hand(), testing::IsEmpty());
