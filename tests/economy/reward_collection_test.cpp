@@ -43,7 +43,7 @@ class RewardCollectionTest : public RunTest {
   static std::int64_t Coins() { return Currency::GetCurrencyValue(coin); }
   // Notes the coins that the player has when it runs.
   Completion Done() {
-    return {scene->caller, [this] { completions.push_back(Coins()); }};
+    return {scene->caller, [noted = _completions] { noted->push_back(Coins()); }};
   }
   void Offer(std::int64_t amount, float multiplier) {
     Collector().ShowPanelToCollectCurrency(
@@ -57,7 +57,15 @@ class RewardCollectionTest : public RunTest {
   static void AdEnds(bool success) { Advertising::OnRewardAdsViewedSuccessfully().Raise(success); }
 
   CollectorScene* scene = nullptr;
-  std::vector<std::int64_t> completions;
+
+ private:
+  // Shared with the callbacks, since the run, which pays what is still waiting, ends after the
+  // fixture's members.
+  std::shared_ptr<std::vector<std::int64_t>> _completions =
+      std::make_shared<std::vector<std::int64_t>>();
+
+ protected:
+  std::vector<std::int64_t>& completions = *_completions;
 };
 
 TEST_F(RewardCollectionTest, AFlightCreditsItsAmountInPortionsAndThenCompletes) {
@@ -174,6 +182,18 @@ TEST_F(RewardCollectionTest, AWaitingRewardIsPaidBeforeAnotherTakesItsPlace) {
   Collect();
   EXPECT_THAT(completions, ElementsAre(100, 120, 123));
   EXPECT_FALSE(Panel().IsActive());
+}
+
+TEST_F(RewardCollectionTest, ARewardLeftWaitingIsPaidWhenItsSceneEnds) {
+  Offer(100, 2);
+  LoadScene<CollectorScene>();
+  EXPECT_THAT(completions, ElementsAre(100));
+
+  scene = &dynamic_cast<CollectorScene&>(*Run::Current().Scenes().CurrentScene());
+  Collector().CollectRewards({Line("coin", 20), Line("gem", 2)}, Done());
+  Restart();
+  EXPECT_THAT(completions, ElementsAre(100, 120));
+  EXPECT_EQ(Currency::GetCurrencyValue(gem), 2);
 }
 
 TEST_F(RewardCollectionTest, AnAutomaticListFliesOnlyItsCurrencies) {

@@ -3,6 +3,7 @@
 #include "rewards/achievements/achievement_data_handler.h"
 #include "rewards/achievements/achievement_screens.h"
 #include "rewards/achievements/achievements.h"
+#include "support/loopback_server.h"
 
 namespace hearts {
 namespace {
@@ -91,6 +92,41 @@ TEST_F(AchievementsJourney, AClaimPaysWhatItsRowShows) {
 
   StartToMenu();
   EXPECT_FALSE(Achievements::HasClaimable());
+}
+
+TEST_F(AchievementsJourney, TheServersGoalJoinsTheListAndKeepsItsProgressOverARestart) {
+  LoopbackServer server;
+  server.Serve("/list", {R"([{"achievementName": "games_won_2", "item": {"title": "Win 2 games",
+      "identifier": "games_won_2", "detail": "Win 2 games"}, "rewards": [{"amount": 600,
+      "itemIdentifier": "coin"}], "locked": true, "unlockCondition": {"identifier": "games_won",
+      "valueToUnlock": 2}}])"});
+  server.Serve("/config", {R"({"achievements": ")" + server.Url("/list").toUtf8() + R"("})"});
+  options.configuration.remoteConfigUrl = server.Url("/config");
+  StartToMenu();
+  AchievementDataHandler::IncreaseStatsValue(EPlayerStats::games_won, 1);
+  Wait(3);
+
+  StartToMenu();
+  const auto downloads =
+      std::ranges::count(server.requests, "/list", &LoopbackServer::Request::path);
+  EXPECT_EQ(downloads, 2) << "one for each run";
+  OpenAchievements();
+  const auto rows = Screens().PanelAchievement.ItemList.Items();
+  const auto served = std::ranges::find(rows, "games_won_2", &QObject::objectName);
+  ASSERT_NE(served, rows.end());
+  EXPECT_EQ((*served)->TxtAchievedValue.Text(), "1");
+
+  ClearPopUps();
+  AchievementDataHandler::IncreaseStatsValue(EPlayerStats::games_won, 1);
+  Wait(3);
+  OpenAchievements();
+  const std::int64_t coins = Coins();
+  const QRectF row = RectOf("games_won_2");
+  for (const SeenItem& item : See()) {
+    if (item.name == "BtnClaim" && row.contains(item.rect)) TapAt(item.rect.center().toPoint());
+  }
+  Wait(5);
+  EXPECT_EQ(Coins(), coins + 600);
 }
 
 TEST_F(AchievementsJourney, TouchesPassThroughThePopUp) {

@@ -97,5 +97,34 @@ TEST_F(LevelUpJourney, TheCompensationPaysForEveryLevelOnce) {
   EXPECT_EQ(Gained(), (CoinsAndGems{565, 3}));
 }
 
+TEST_F(LevelUpJourney, AKillLosesNoLevelRewardAndPaysNoneTwice) {
+  const auto killInMidFlight = [this](std::int64_t all) {
+    TapWhenReady("BtnCollect");
+    Wait(1.2);
+    ASSERT_GT(Gained().coins, 0);
+    ASSERT_LT(Gained().coins, all);
+    StartToMenuPopUps();
+  };
+  PlayUpTo(2);
+  StartToMenuPopUps();
+  killInMidFlight(70);
+  EXPECT_FALSE(Sees("LevelUpUi"));
+  EXPECT_EQ(Gained(), (CoinsAndGems{70, 0}));
+
+  for (const bool collected : {false, true}) {
+    PlayUpTo(5);
+    OrvekConstants::SetLevelUpRewardsCompensated(false);
+    StartToMenuPopUps();
+    ASSERT_TRUE(Sees("TxtMsg"));
+    if (collected) {
+      killInMidFlight(565);
+    } else {
+      StartToMenuPopUps();
+    }
+    EXPECT_FALSE(Sees("TxtMsg")) << collected;
+    EXPECT_EQ(Gained(), (CoinsAndGems{565, 3})) << collected;
+  }
+}
+
 }  // namespace
 }  // namespace hearts

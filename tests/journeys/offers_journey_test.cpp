@@ -116,9 +116,13 @@ TEST_F(OffersJourney, AWaitingFreeRewardPopsUpInItsTurn) {
 TEST_F(OffersJourney, WithRubbishFromTheServerAndInBothFilesEveryPanelOpensAndCloses) {
   LoopbackServer server;
   server.Serve("/list", {"<html>"});
-  server.Serve("/config", {R"({"daily_rewards": "{", "spin_wheel_data": "[7]", "free_rewards": 7,
-      "shop_free_reward": "[oops", "shop_ad_reward": {"amount": -1}, "achievements": ")" +
-                           server.Url("/list").toUtf8() + "\"}"});
+  const QByteArray rubbish = R"({"daily_rewards": "{", "spin_wheel_data": "[7]", "free_rewards": 7,
+      "shop_free_reward": "[oops", "shop_ad_reward": {"amount": -1},
+      "spin_wheel_free_time_interval": "soon", "spin_wheel_with_ads_limit": -3,
+      "shop_ad_reward_interval": [], "shop_free_reward_min_amount": 1e40,
+      "reward_popup_priority": {"priority_array": [9, -1]}, "collect_multiplier_spin_wheel": "x",
+      "achievements": ")";
+  server.Serve("/config", {rubbish + server.Url("/list").toUtf8() + "\"}"});
   options.configuration.remoteConfigUrl = server.Url("/config");
   StartToMenu();
   Wait(15);

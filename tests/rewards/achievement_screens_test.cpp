@@ -58,6 +58,24 @@ TEST_F(AchievementScreensTest, UnlockedOnesComeFirstThenTheNextGoalOfEachKind) {
               ElementsAre("won1", "won2", "lost3", "won5"));
 }
 
+TEST_F(AchievementScreensTest, ARowOffersAClaimOnlyWhenTheStoreWouldPayIt) {
+  EmptyTheStore();
+  AchievementData classic = SampleAchievement("classic", "games_won", 1);
+  classic.unlockCondition->gameMode = "classic";
+  Achievements::AddNewAchievement(std::vector{classic, SampleAchievement("any", "games_lost", 1)});
+  Achievements::CheckIfAchievementMet("games_won", 4);
+  Achievements::CheckIfAchievementMet("games_lost", 1);
+
+  panel.Open();
+  ASSERT_THAT(NamesIn(panel.ItemList), ElementsAre("any", "classic"));
+  const AchievementDetailsItem& unlocked = panel.ItemList[0];
+  const AchievementDetailsItem& otherMode = panel.ItemList[1];
+  EXPECT_TRUE(unlocked.BtnClaim.IsActive());
+  EXPECT_FALSE(otherMode.BtnClaim.IsActive());
+  EXPECT_TRUE(otherMode.BtnGo.IsActive());
+  EXPECT_EQ(otherMode.TxtAchievedValue.Text(), "4");
+}
+
 TEST_F(AchievementScreensTest, AnEmptyStoreIsWaitedForAndALateListStillShows) {
   EmptyTheStore();
   panel.Open();

@@ -219,6 +219,21 @@ TEST_F(DailyCalendar, RubbishIsSkippedAndThePanelStillOpens) {
   EXPECT_TRUE(calendar._streakProgressHandler._rewardViewsList.IsEmpty());
 }
 
+TEST_F(DailyCalendar, ADayIsKnownByItsNumberWhereverItStandsInTheList) {
+  std::ranges::reverse(remote.dailyRewards);
+  for (int day = 1; day <= 2; ++day) {
+    StartOn(day);
+    EXPECT_TRUE(DailyRewards::IsDailyRewardAvailable(false)) << day;
+    std::optional<int> announced;
+    DailyRewards::OnDailyRewardAvailable().Listen(owner, [&](const auto& today, int) {
+      if (today) announced = today->day;
+    });
+    EXPECT_TRUE(Claim(day)) << day;
+    EXPECT_EQ(announced, day);
+  }
+  EXPECT_EQ(Days(), ".....cc");
+}
+
 TEST_F(DailyCalendar, TheTestingModeWalksItsOwnSetThroughTheTestDate) {
   OrvekOfflinePlugins::GetPluginConfigData().DailyReward = {.Testing = true};
   auto& calendar = Add<DailyRewardsPanel>().Calendar;

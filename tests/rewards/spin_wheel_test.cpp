@@ -1,7 +1,9 @@
 #include <map>
 
+#include "foundation/files/json_helper.h"
 #include "foundation/remote_config/remote_config_helper.h"
 #include "foundation/state/player_progress.h"
+#include "platform/storage/preferences.h"
 #include "rewards/spin_wheel/spin_wheel_indicator.h"
 #include "support/test_run.h"
 #include "ui/audio/main_audio_manager.h"
@@ -79,6 +81,41 @@ TEST_F(LuckyWheel, DrawsFollowTheChancesOfThePiecesLastHandedOver) {
   EXPECT_THAT(shares, testing::ElementsAre(share(1, 0.6), share(3, 0.3), share(5, 0.1)));
 }
 
+TEST_F(LuckyWheel, ThePackagedWheelStopsOnWhatItPaysAsOftenAsItsChancesSay) {
+  const auto entries = RemoteConfigController::PackagedEntries();
+  const auto data = std::ranges::find(entries, QString("spin_wheel_data"), &RemoteData::key);
+  ASSERT_NE(data, entries.end());
+  const std::vector<WheelPiece> pieces = JsonHelper::FromJson<WheelPiece>(data->value).value();
+  ASSERT_EQ(pieces.size(), 8U);
+  double chances = 0;
+  for (const WheelPiece& piece : pieces) chances += piece.chance;
+
+  constexpr int kSeeds = 20;
+  constexpr int kDraws = 1000;
+  std::vector<double> shares(pieces.size());
+  for (options.seed = 1; options.seed <= kSeeds; ++options.seed) {
+    Restart();
+    auto& wheel = Add<PickerWheel>();
+    wheel.SetPieces(pieces);
+    int paid = -1;
+    wheel.OnSpinEnd([&](const WheelPiece& piece) { paid = piece.Index; });
+    wheel.Spin();
+    Wait(kWholeSpinSeconds);
+    const auto views = wheel._wheelPieceItemViews.Items();
+    const auto atPointer = std::ranges::min_element(views, {}, [&](const auto* view) {
+      return std::abs(std::remainder(wheel.wheelCircle.Rotation() + view->Rotation(), 360));
+    });
+    EXPECT_EQ(atPointer - views.begin(), paid) << options.seed;
+
+    for (int draw = 0; draw < kDraws; ++draw) {
+      shares[static_cast<std::size_t>(wheel.GetRandomPieceIndex())] += 1.0 / (kSeeds * kDraws);
+    }
+  }
+  for (std::size_t index = 0; index < pieces.size(); ++index) {
+    EXPECT_NEAR(shares[index], pieces[index].chance / chances, 0.012) << index;
+  }
+}
+
 TEST_F(LuckyWheel, TicksAsThePiecesPassUnlessSoundIsOff) {
   const auto& speaker = Link<AudioOutput>::Install<RecordingSpeaker>();
   auto& audio = Add<MainAudioManager>();
@@ -146,8 +183,16 @@ TEST_F(LuckyWheel, WithRubbishForPiecesItOpensAndClosesAndSpendsNothing) {
     panel->CloseLuckyWheelPanelBtn.Click();
     Wait(1);
     EXPECT_FALSE(panel->IsActive());
-    EXPECT_TRUE(panel->HasFreeSpin());
+    EXPECT_FALSE(panel->HasFreeSpin() || dot->IsActive()) << "nothing to spin for";
+    EXPECT_EQ(Preferences::GetString(SpinManager::KEY_LAST_FREE_SPIN_DATE), "");
   }
+
+  Start();
+  panel->Open();
+  remote->RemoteDatas[0].value = "[7]";
+  remote->UpdateMyConfigData();
+  EXPECT_EQ(panel->SpinWheel.Pieces().size(), 2U);
+  EXPECT_TRUE(panel->HasFreeSpin() && dot->IsActive());
 }
 
 }  // namespace

@@ -124,7 +124,119 @@ Rectangle {
                     width: 138
                     height: 198
                     sprite: "Images/cards/" + design + "/" + card
+
+                    // As the table greys a card that may not be played.
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width * 0.08
+                        visible: root.scene.cardsGreyed
+                        color: Qt.rgba(0.02, 0.06, 0.05, 0.36)
+                    }
                 }
+            }
+        }
+    }
+
+    // The six backs, a face in the glow of a chosen card, and the catalogue at the size of a
+    // flying reward and of a toast's icon.
+    OnDemand {
+        View.of: root.scene.Backs
+        anchors.fill: parent
+        active: root.scene.Backs.active
+
+        Rectangle {
+            color: Theme.felt
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 80
+                spacing: 36
+
+                Repeater {
+                    model: 6
+
+                    Art {
+                        required property int index
+
+                        width: 138
+                        height: 198
+                        sprite: "Images/CardsBack/" + index
+                    }
+                }
+
+                Item {
+                    width: 138
+                    height: 198
+
+                    Art {
+                        anchors.centerIn: parent
+                        width: parent.width * 1.2
+                        height: parent.height * 1.139
+                        sprite: "Images/CardsBack/Card-Glow"
+                    }
+
+                    Art {
+                        anchors.fill: parent
+                        sprite: "Images/cards/0/36"
+                    }
+                }
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 400
+                spacing: 20
+
+                Repeater {
+                    model: ["coin", "gem", "xp", "coin_small_heap", "coin_multiple", "gem_small_heap",
+                        "gem_multiple", "welcome"]
+
+                    Art {
+                        required property string modelData
+
+                        width: 90
+                        height: 90
+                        sprite: "Images/catalogue/" + modelData
+                    }
+                }
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 520
+                spacing: 24
+
+                Repeater {
+                    model: ["coin", "gem", "xp", "alert", "error", "ads", "facebookAlret", "cardsAlert",
+                        "noInternet", "noServerConnection", "noAds", "time"]
+
+                    Art {
+                        required property string modelData
+
+                        width: 44
+                        height: 44
+                        sprite: "Images/catalogue/" + modelData
+                    }
+                }
+            }
+        }
+    }
+
+    Repeater {
+        model: root.scene.Motions
+
+        Item {
+            id: motion
+
+            required property var item
+
+            anchors.fill: parent
+
+            Panel {
+                model: motion.item
+                contentWidth: 500
+
+                GameText { width: 500; height: 90; text: motion.item.objectName }
             }
         }
     }

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "support/source_tree.h"
 #include "support/test_screen.h"
 #include "ui/localization/change_language_handler.h"
@@ -26,6 +28,24 @@ class GalleryScene : public Scene {
   HEARTS_PART(ChangeLanguageHandler, Languages)
   HEARTS_HIDDEN_PART(PanelWithDotWeen, Sample, PanelOptions{.CanCloseWithOverlayPanel = true})
   HEARTS_HIDDEN_PART(Element, Cards)
+  HEARTS_PROPERTY(bool, cardsGreyed, CardsGreyed, false)
+  HEARTS_HIDDEN_PART(Element, Backs)
+  // A panel for each way of coming and going, named after it.
+  ObjectList<PanelWithDotWeen> Motions;
+  HEARTS_EXPOSE(Motions)
+
+  static constexpr std::array kMotionNames{"popUp",   "popIn",     "slideToRight", "slideToLeft",
+                                           "slideUp", "slideDown", "fadeInOut",    "noAction"};
+
+ protected:
+  void OnCreated() override {
+    for (std::size_t kind = 0; kind < kMotionNames.size(); ++kind) {
+      const auto motion = static_cast<AnimationAction>(kind);
+      auto& panel = Motions.Append(AddInactive<PanelWithDotWeen>(PanelOptions{
+          .openAnimation = motion, .closeAnimation = motion, .CanCloseWithOverlayPanel = true}));
+      panel.setObjectName(kMotionNames[kind]);
+    }
+  }
 };
 
 class GalleryTest : public testing::Test, public TestScreen {

@@ -7,7 +7,7 @@ BaseButton {
     id: root
 
     property string sprite
-    property QtObject tone: Theme.wood
+    property Tone tone: Theme.wood
     // Active while a reward waits behind the button.
     property var dot: null
 

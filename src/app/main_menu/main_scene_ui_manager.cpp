@@ -4,6 +4,7 @@
 #include "ads/push/fcm_manager.h"
 #include "ads/rating/game_rating_manager.h"
 #include "app/main_menu/orvek_offline_plugins_helper.h"
+#include "economy/level_up/owed_level_rewards.h"
 #include "economy/profile/profile.h"
 #include "economy/rewards/rewards_data_handler.h"
 #include "foundation/remote_config/remote_config_helper.h"
@@ -46,6 +47,8 @@ void MainSceneUiManager::OnStarted() {
   PanelRate.OnClosed.Listen(WhileEnabled(), [this] { ActionRatePanelDisplayed.Raise(); });
 
   if (auto* plugins = OrvekOfflinePluginsHelper::GetInstance()) plugins->GiveFirstTimeLogin();
+  // After the welcome, which sets the wallet first.
+  OwedLevelRewards::CreditAll();
   DisplayLevelUpIfPossible();
   InitializeFCM();
 }

@@ -56,9 +56,11 @@ void RewardCollectingScript::OnCreated() {
   panel.OnClosed.Listen(*this, [this] {
     if (!_sceneIsEnding) SettleWaitingReward();
   });
-  // Every component of the scene is still alive then, so callers hear of their flights' end.
+  // Every component of the scene is still alive then, so callers hear of their rewards' end. The
+  // panel goes with the scene, and a reward still waiting on it has already been earned.
   Run::Current().Scenes().OnSceneUnloading.Listen(*this, [this] {
     _sceneIsEnding = true;
+    SettleWaitingReward();
     FinishFlights();
   });
   // An app in the background may be killed without another word.

@@ -1,7 +1,8 @@
 // The one way to grant coins, gems and experience on screen: as a flight of particles that credit
 // the amount as they land, or on a panel from which the player collects it. A flight always credits
 // its whole amount and completes; one that is still in the air does so just before its scene ends
-// or the app goes to the background.
+// or the app goes to the background. A reward still waiting on the panel when its scene ends is
+// credited then, with its callback.
 //
 //   collector->CollectCurrency(250, ECurrency::coin, {.startingPoint = &coinIcon,
 //                                                     .onComplete = {*this, [this] { Next(); }}});

@@ -1,6 +1,7 @@
 #include "economy/level_up/level_up_ui_handler.h"
 
 #include "economy/collection/reward_collecting_script.h"
+#include "economy/level_up/owed_level_rewards.h"
 #include "economy/levels/level_stats.h"
 #include "economy/profile/profile.h"
 #include "economy/rewards/rewards_data_handler.h"
@@ -118,11 +119,18 @@ void LevelUpUIHandler::ShowRewards() {
 void LevelUpUIHandler::CollectLevelUpRewards() {
   BtnCollect.SetActive(false);
   BtnSkip.SetActive(false);
+  const auto currencyOf = [](const RewardItemView& icon) {
+    return CurrencyNames::GetCurrencyType(icon.Reward.rewardTypeData.name);
+  };
   {
+    // The level is passed and its rewards are owed in one write, so that they are paid once.
     const Preferences::Transaction together;
     OrvekConstants::SetLastLevel(OrvekConstants::LastLevel() + 1);
     OrvekConstants::SetLastXp(Saturate<std::int32_t>(XPSlider.Maximum()));
     OrvekConstants::SetLevelUpRewardsCompensated(true);
+    for (const RewardItemView* icon : rewardIconPool.Items()) {
+      OwedLevelRewards::Add(currencyOf(*icon), icon->Reward.value);
+    }
   }
   auto* collector = RewardCollectingScript::GetInstance();
   if (!collector) return;
@@ -131,9 +139,11 @@ void LevelUpUIHandler::CollectLevelUpRewards() {
   _flightsInTheAir = rewardIconPool.Count() + 1;
   for (int index = rewardIconPool.Count() - 1; index >= 0; --index) {
     const RewardItemView& icon = rewardIconPool[index];
-    collector->CollectCurrency(
-        icon.Reward.value, CurrencyNames::GetCurrencyType(icon.Reward.rewardTypeData.name),
-        {.startingPoint = &icon.image, .onComplete = {*this, [this] { FlightLanded(); }}});
+    const ECurrency currency = currencyOf(icon);
+    collector->CollectCurrency(icon.Reward.value, currency,
+                               {.startingPoint = &icon.image,
+                                .onComplete = {*this, [this] { FlightLanded(); }},
+                                .creditPortion = OwedLevelRewards::CreditOf(currency)});
   }
   rewardIconPool.DestroyAll();
   FlightLanded();

@@ -8,7 +8,7 @@ Item {
     property real reach: 140
     property int count: 10
     property color color
-    property real progress: 1
+    property real progress
 
     NumberAnimation on progress {
         running: root.visible

@@ -16,7 +16,7 @@ class View : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("View is an attached property.")
-  QML_ATTACHED(View)
+  QML_ATTACHED(hearts::View)
   Q_PROPERTY(QObject* of READ Of WRITE SetOf NOTIFY ofChanged)
 
  public:

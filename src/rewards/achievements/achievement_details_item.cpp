@@ -44,7 +44,8 @@ void AchievementDetailsItem::UpdateAchievementDetails(const AchievementEntry& en
   const std::int64_t target = entry->Target();
   PrintLog::Log(QString("obtained:%1, target:%2").arg(obtained).arg(target));
   PrintLog::Log(entry->achievementName + QString(", obtained: %1/%2").arg(obtained).arg(target));
-  SetUnlockState(obtained >= target, entry->claimed);
+  // As the store decides it: progress of another game mode can reach the target and unlock nothing.
+  SetUnlockState(!entry->locked, entry->claimed);
   SetProgress(obtained, target);
 }
 

@@ -11,7 +11,7 @@ BaseButton {
     readonly property bool today: model.CanCollectMark.active
     readonly property bool missed: model.MissedMark.active
     readonly property bool spent: !today && !missed && !model.LockedMark.active
-    readonly property QtObject tone: today ? Theme.golden : missed ? Theme.advertisement
+    readonly property Tone tone: today ? Theme.golden : missed ? Theme.advertisement
                                    : large && !spent ? Theme.danger : Theme.wood
 
     Accessible.name: model.DayText.text

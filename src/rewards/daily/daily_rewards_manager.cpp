@@ -295,11 +295,12 @@ void DailyRewardsManager::UpdateRewards() {
   }
 }
 
+// By its number, as a claim finds it, so that a list out of order still names the right day.
 std::optional<DailyRewardsData> DailyRewardsManager::TodaysReward() const {
   const auto& days = _dailyRewardsWithStreak.dailyRewards;
-  const auto index = static_cast<std::size_t>(_dayToCollect - 1);
-  if (!_todayHasReward || index >= days.size()) return std::nullopt;
-  return days[index];
+  const auto today = std::ranges::find(days, _dayToCollect, &DailyRewardsData::day);
+  if (!_todayHasReward || today == days.end()) return std::nullopt;
+  return *today;
 }
 
 void DailyRewardsManager::AnnounceAvailability() const {

@@ -35,6 +35,14 @@ void ScaleAmount(WheelPiece& piece) {
       NumberFormatter::RoundOffForShortFormat(SaturatingMultiply(piece.amount, factor)));
 }
 
+// Those that can be drawn and paid; none from a text that is not such a list, or holds too many.
+std::vector<WheelPiece> PiecesOf(const QString& text) {
+  auto pieces = JsonHelper::FromJson<WheelPiece>(text).value_or(std::vector<WheelPiece>());
+  std::erase_if(pieces, std::not_fn(IsPrize));
+  if (std::ssize(pieces) > PickerWheel::kMostPiecesThatFit) pieces.clear();
+  return pieces;
+}
+
 }  // namespace
 
 // Wired here, as the wait runs out whether or not the panel has ever been opened.
@@ -84,12 +92,16 @@ void SpinManager::TakeRemoteData() {
 }
 
 void SpinManager::SetSpinWheelData(const QString& text) {
-  auto pieces = JsonHelper::FromJson<WheelPiece>(text).value_or(std::vector<WheelPiece>());
-  std::erase_if(pieces, std::not_fn(IsPrize));
-  if (pieces.empty() || std::ssize(pieces) > PickerWheel::kMostPiecesThatFit) return;
+  std::vector<WheelPiece> pieces = PiecesOf(text);
+  if (pieces.empty()) return;
   for (WheelPiece& piece : pieces) ScaleAmount(piece);
   Preferences::SetString(KeySpinWheelData, text);
   SpinWheel.SetPieces(std::move(pieces));
+}
+
+bool SpinManager::HasPieces() const {
+  return !SpinWheel.Pieces().empty() ||
+         !PiecesOf(RemoteConfigHelper::Values().SpinWheelDataJson).empty();
 }
 
 bool SpinManager::CanFreeSpinNow() {
@@ -109,7 +121,9 @@ int SpinManager::AdSpinsLeft() {
   return stored < 0 ? RemoteConfigHelper::Values().SpinWheelWithAdsLimit : stored;
 }
 
-bool SpinManager::IsSpinAvailable() { return AdSpinsLeft() > 0 || CanFreeSpinNow(); }
+bool SpinManager::IsSpinAvailable() {
+  return HasPieces() && (AdSpinsLeft() > 0 || CanFreeSpinNow());
+}
 
 void SpinManager::RefreshUI() {
   if (std::exchange(_UIRefreshing, true)) {

@@ -32,8 +32,8 @@ class SpinManager : public PanelWithDotWeen {
   HEARTS_HIDDEN_PART(Element, FreeSpinTimerPanel)
   HEARTS_PART(LocText, FreeSpinTimerText)
 
-  // These work while the panel is closed too.
-  bool HasFreeSpin() { return CanFreeSpinNow(); }
+  // These work while the panel is closed too, and say no while the wheel has nothing to pay.
+  bool HasFreeSpin() { return HasPieces() && CanFreeSpinNow(); }
   bool IsSpinAvailable();
   CountDownTimer& GetSpinWheelerCountDownTimerForFree() { return _countDownTimerForFreeSpin; }
   CountDownTimer& GetSpinWheelerCountDownTimerForAds() { return _countDownTimerForSpinWheelAds; }
@@ -54,6 +54,8 @@ class SpinManager : public PanelWithDotWeen {
 
  private:
   void TakeRemoteData();
+  // Laid out, or to be laid out when the panel opens.
+  bool HasPieces() const;
   bool CanFreeSpinNow();
   static int AdSpinsLeft();
   void ShowAdSpinsLeft();

@@ -6,7 +6,7 @@ Item {
     id: root
 
     default property alias content: face.data
-    property QtObject tone: Theme.primary
+    property Tone tone: Theme.primary
     property real radius: Theme.radius
     property real lip: 7
     property bool down: false

@@ -7,7 +7,7 @@ import Hearts.Ui
 BaseButton {
     id: root
 
-    property QtObject tone: Theme.primary
+    property Tone tone: Theme.primary
     property var label: null
     // Fills the placeholder of `key`.
     property string number

@@ -6,7 +6,7 @@ import Hearts.Ui
 BaseButton {
     id: root
 
-    property QtObject tone: Theme.wood
+    property Tone tone: Theme.wood
     property string glyph
     property string sprite
     // What is drawn may be smaller than what takes the touch.

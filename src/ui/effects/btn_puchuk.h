@@ -6,7 +6,7 @@
 
 namespace hearts {
 
-class BtnPuchuk : public ItemEffect {
+class BtnPuchuk : public hearts::ItemEffect {
   Q_OBJECT
   QML_ELEMENT
 

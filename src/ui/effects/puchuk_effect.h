@@ -8,7 +8,7 @@
 namespace hearts {
 
 // The stages of a pop: the scale goes to each of `scaleList` over the matching time of `timerList`.
-class PopValues : public ItemEffect {
+class PopValues : public hearts::ItemEffect {
   Q_OBJECT
   QML_ANONYMOUS
 
@@ -23,7 +23,7 @@ class PopValues : public ItemEffect {
                  const QList<double>& timerList);
 };
 
-class PuchukEffect : public PopValues {
+class PuchukEffect : public hearts::PopValues {
   Q_OBJECT
   QML_ELEMENT
 
@@ -41,7 +41,7 @@ class PuchukEffect : public PopValues {
 };
 
 // Pops the visible children of its item in, one after the other. They keep their places meanwhile.
-class PuchukEffectSequence : public PopValues {
+class PuchukEffectSequence : public hearts::PopValues {
   Q_OBJECT
   QML_ELEMENT
 

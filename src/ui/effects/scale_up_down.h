@@ -6,7 +6,7 @@
 
 namespace hearts {
 
-class ScaleUpDown : public ItemEffect {
+class ScaleUpDown : public hearts::ItemEffect {
   Q_OBJECT
   QML_ELEMENT
 

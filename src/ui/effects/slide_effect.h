@@ -5,7 +5,7 @@
 
 namespace hearts {
 
-class SlideEffect : public ItemEffect {
+class SlideEffect : public hearts::ItemEffect {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(SlideDirection slideFrom MEMBER _slideFrom)

@@ -1,6 +1,8 @@
 // One language: its translations, its font and its text size.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QHash>
 #include <QObject>
 #include <optional>
@@ -21,6 +23,7 @@ struct LanguageProperties {
 
 class LanguageScript : public QObject {
   Q_OBJECT
+  QML_ANONYMOUS
   Q_PROPERTY(QString font READ Font CONSTANT)
 
  public:

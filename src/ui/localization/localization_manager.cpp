@@ -110,6 +110,6 @@ Localization* Localization::create(QQmlEngine*, QJSEngine*) {
   return new Localization(LocalizationManager::OnLanguageChanged());
 }
 
-QObject* Localization::Language() const { return LendToQml(State().Current()); }
+LanguageScript* Localization::Language() const { return LendToQml(State().Current()); }
 
 }  // namespace hearts

@@ -56,12 +56,12 @@ class Localization : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(QObject* language READ Language NOTIFY languageChanged)
+  Q_PROPERTY(hearts::LanguageScript* language READ Language NOTIFY languageChanged)
 
  public:
   static Localization* create(QQmlEngine*, QJSEngine*);
 
-  QObject* Language() const;
+  LanguageScript* Language() const;
 
  Q_SIGNALS:
   void languageChanged();

@@ -3,15 +3,6 @@ pragma Singleton
 import QtQuick
 
 QtObject {
-    // The colours of one raised thing, from its lit top to the lip that it stands on.
-    component Tone: QtObject {
-        property color light
-        property color base
-        property color edge
-        property color text: "#ffffff"
-        property color textOutline: edge
-    }
-
     readonly property color night: "#14101c"
     readonly property color dusk: "#241a2b"
     readonly property color walnut: "#6b4226"

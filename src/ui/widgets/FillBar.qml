@@ -6,7 +6,7 @@ Rectangle {
     id: root
 
     property real value
-    property QtObject tone: Theme.primary
+    property Tone tone: Theme.primary
 
     implicitWidth: 340
     implicitHeight: 40
