@@ -1,6 +1,5 @@
 // The view of `ReDistributeCards`. It leaves the hand in plain sight.
 import QtQuick
-import Hearts.Platform
 import Hearts.Ui
 
 Rectangle {
