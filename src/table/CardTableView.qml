@@ -17,6 +17,8 @@ Item {
         visible: !root.model.entry.PanelEntryOptions.active
 
         FeltView {
+            id: felt
+
             anchors.fill: parent
             model: root.model
         }
@@ -81,7 +83,8 @@ Item {
         OnDemand {
             View.of: root.ui._redistributionPanel
             anchors.horizontalCenter: parent.horizontalCenter
-            y: (root.height - height) / 2 - 20
+            // Between the top pile and the player's seat.
+            y: Math.min((root.height - height) / 2 - 20, felt.playerSeatTop - height - Theme.gapSmall)
             active: root.ui._redistributionPanel.active
 
             ReDealView {

@@ -9,6 +9,8 @@ Item {
     id: root
 
     required property var model
+    // The top of the player's seat, its name tag included.
+    readonly property real playerSeatTop: safe.places[0].y - 18
 
     View.of: model.camera
 

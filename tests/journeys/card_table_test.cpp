@@ -44,6 +44,15 @@ class CardTableJourney : public TableJourney {
       EXPECT_FALSE(isButton && item.rect.intersects(hand)) << item.name.toStdString();
     }
   }
+
+  // Every text that is not its own can still be read.
+  void ExpectCoversNoText(const QString& name) {
+    const QRectF panel = RectOf(name);
+    for (const SeenItem& item : See()) {
+      if (item.text.isEmpty() || panel.contains(item.rect)) continue;
+      EXPECT_FALSE(panel.intersects(item.rect)) << item.text.toStdString();
+    }
+  }
 };
 
 TEST_F(CardTableJourney, AWholeGameIsPlayedByTouchAndSettled) {
@@ -79,6 +88,7 @@ TEST_F(CardTableJourney, EveryCardOfAFullHandCanBeReadAndTouchedAtEverySize) {
     Resize(size);
     Wait(1.5);
     ExpectHandIsClear();
+    ExpectCoversNoText("_redistributionPanel");
   }
   Picture("table-redeal");
 
@@ -135,6 +145,24 @@ TEST_F(CardTableJourney, ThePassTakesExactlyThreeCards) {
   EXPECT_EQ(Hand().size(), kCardsInHand);
 }
 
+TEST_F(CardTableJourney, InARoundWithoutAPassNoCardMovesBeforeThePlayersTurn) {
+  SitDown();
+  Engine().Turns.currentPassDirection = PassDirection::NONE;
+  const Cards dealt = Hand();
+  const QPointF slot = dealt[0]->Position();
+  Tap("ContinueButton");
+  DragUp(*dealt[0]);
+  Tap(dealt[1]->objectName());
+  ASSERT_EQ(Engine().Phase(), GamePhase::waiting);
+  Wait(0.2);
+  EXPECT_EQ(dealt[0]->Position(), slot);
+  EXPECT_FALSE(dealt[1]->CardGlow());
+
+  WaitFor(GamePhase::humanTurn);
+  EXPECT_EQ(Hand().size(), kCardsInHand);
+  EXPECT_EQ(Engine().Seats.Human().ThrownCard, nullptr);
+}
+
 TEST_F(CardTableJourney, OnlyALegalCardIsThrownAndOnlyByTheChosenGesture) {
   SitDown();
   KeepHandAndPass();
@@ -156,6 +184,15 @@ TEST_F(CardTableJourney, OnlyALegalCardIsThrownAndOnlyByTheChosenGesture) {
   Table().touch.TouchToThrow = true;
   DragUp(legal);
   ASSERT_EQ(Engine().Phase(), GamePhase::humanTurn) << "the finger slid off the card";
+  // Onto the edge of the next card, which lies over this one.
+  const QRectF touched = RectOf(legal.objectName());
+  const QRectF above =
+      RectOf(Hand().at(static_cast<std::size_t>(legal.IndexInParent) + 1)->objectName());
+  ASSERT_GT(touched.right(), above.left() + 2);
+  const QPoint press(static_cast<int>(touched.left()) + 10, static_cast<int>(touched.center().y()));
+  DragFrom(press,
+           QPoint(static_cast<int>((touched.right() + above.left()) / 2), press.y()) - press);
+  ASSERT_EQ(Engine().Phase(), GamePhase::humanTurn) << "released over another card";
   Tap(legal.objectName());
   EXPECT_EQ(Engine().Seats.Human().ThrownCard, &legal);
 }
@@ -192,6 +229,7 @@ TEST_F(CardTableJourney, SkipEndsARoundWhosePointsAreAllOut) {
   }
   Wait(1);
   Picture("table-skip");
+  ExpectHandIsClear();
   TapWhenReady("_skipButton");
   EXPECT_EQ(Engine().Phase(), GamePhase::roundEnd);
   EXPECT_THAT(Hand(), testing::IsEmpty());

@@ -91,8 +91,19 @@ void TouchManagerHearts::Cancelled() {
   if (_card && Device::Get().IsFocused()) LetGo(/*throwing=*/false);
 }
 
+// Where the fan overlaps, the card on top takes the finger, as it does on a touch.
+bool TouchManagerHearts::IsUppermostAt(const Card& card, QPointF point) const {
+  const Card* uppermost = nullptr;
+  for (const Card* other : _engine.Seats.Human().CardList) {
+    if (Covers(*other, point) && (!uppermost || other->IndexInParent > uppermost->IndexInParent)) {
+      uppermost = other;
+    }
+  }
+  return uppermost == &card;
+}
+
 bool TouchManagerHearts::GestureThrows(const Card& card) const {
-  if (TouchToThrow) return Covers(card, _lastPosition);
+  if (TouchToThrow) return IsUppermostAt(card, _lastPosition);
   return Time::GameSeconds() - _swipeTime > kShortestDragSeconds &&
          _lastPosition.y() > _firstPosition.y();
 }

@@ -47,6 +47,7 @@ class TouchManagerHearts : public Component, public Singleton<TouchManagerHearts
   bool TakesTouch() const;
   bool IsPicking() const { return _engine.Phase() == GamePhase::passChoice; }
   void TogglePick(Card& card);
+  bool IsUppermostAt(const Card& card, QPointF point) const;
   bool GestureThrows(const Card& card) const;
   void LetGo(bool throwing);
 

@@ -1,6 +1,5 @@
 // The view of a `GameEntryController`. It fills the canvas.
 import QtQuick
-import Hearts.Platform
 import Hearts.Ui
 
 Item {

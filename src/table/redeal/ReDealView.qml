@@ -1,6 +1,5 @@
 // The view of `ReDistributeCards`. It leaves the hand in plain sight.
 import QtQuick
-import Hearts.Platform
 import Hearts.Ui
 
 Rectangle {
@@ -9,7 +8,7 @@ Rectangle {
     required property var model
 
     implicitWidth: 528
-    implicitHeight: 190
+    implicitHeight: 172
     radius: Theme.radiusLarge
     color: Qt.alpha(Theme.night, 0.82)
     border.width: 3
@@ -19,7 +18,7 @@ Rectangle {
 
     GameText {
         x: Theme.gapLarge
-        y: Theme.gap
+        y: Theme.gapSmall
         width: root.width - 2 * x
         key: "Play this hand?"
         size: Theme.textHeading
@@ -27,7 +26,7 @@ Rectangle {
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 80
+        y: 68
         spacing: 12
 
         GameButton {

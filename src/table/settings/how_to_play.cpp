@@ -53,6 +53,11 @@ std::vector<Lesson> Lessons() {
        TextKey("The cards that you may play glow. Drag one upwards and let go, or switch on Tap to "
                "throw in the settings."),
        {Face(6, diamond), Raised(10, diamond), Figure("icons/hand")}},
+      {TextKey("Watch the table"),
+       TextKey("The panel at the top right lists the cards played in this round. Each round played "
+               "to its end uses one view. Once no points are left in the hands, Skip ends the "
+               "round."),
+       {Figure("icons/history")}},
       {TextKey("Win the stake"),
        TextKey("First place wins twice the stake, and second place loses nothing. Third and fourth "
                "lose the stake, and so does leaving early."),
