@@ -53,6 +53,15 @@ RunOptions ReadCommandLine(QCommandLineParser& parser, const QStringList& argume
   };
 }
 
+void RequireDisplay() {
+#ifdef Q_OS_LINUX
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    throw StartError("there is no display to open the window on (DISPLAY is not set).");
+  }
+#endif
+}
+
 int ReportingErrors(const std::function<int()>& body) {
   const auto report = [](const std::exception& error, int exitCode) {
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
@@ -64,6 +73,8 @@ int ReportingErrors(const std::function<int()>& body) {
   } catch (const UsageError& error) {
     return report(error, 2);
   } catch (const DataFolderInUse& error) {
+    return report(error, 1);
+  } catch (const StartError& error) {
     return report(error, 1);
   }
 }
