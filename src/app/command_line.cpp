@@ -30,7 +30,10 @@ RunOptions ReadCommandLine(QCommandLineParser& parser, const QStringList& argume
       "data-dir", "Keep the saved game and the settings in DIR, not in the user's data folder.",
       "DIR");
   const QCommandLineOption config(
-      "config", "Read service addresses and the test-mode switch from the JSON file FILE.", "FILE");
+      "config",
+      "Read the addresses of the services and pages, the advertisement units and the test-mode "
+      "and log switches from the JSON file FILE. Without it nothing leaves this machine.",
+      "FILE");
   parser.addOptions({help, dataDir, config});
 
   if (!parser.parse(arguments)) throw UsageError(parser.errorText() + " Try --help.");
