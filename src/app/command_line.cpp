@@ -30,7 +30,10 @@ RunOptions ReadCommandLine(QCommandLineParser& parser, const QStringList& argume
       "data-dir", "Keep the saved game and the settings in DIR, not in the user's data folder.",
       "DIR");
   const QCommandLineOption config(
-      "config", "Read service addresses and the test-mode switch from the JSON file FILE.", "FILE");
+      "config",
+      "Read the addresses of the services and pages, the advertisement units and the test-mode "
+      "and log switches from the JSON file FILE. Without it nothing leaves this machine.",
+      "FILE");
   parser.addOptions({help, dataDir, config});
 
   if (!parser.parse(arguments)) throw UsageError(parser.errorText() + " Try --help.");
@@ -53,6 +56,15 @@ RunOptions ReadCommandLine(QCommandLineParser& parser, const QStringList& argume
   };
 }
 
+void RequireDisplay() {
+#ifdef Q_OS_LINUX
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    throw StartError("there is no display to open the window on (DISPLAY is not set).");
+  }
+#endif
+}
+
 int ReportingErrors(const std::function<int()>& body) {
   const auto report = [](const std::exception& error, int exitCode) {
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
@@ -64,6 +76,8 @@ int ReportingErrors(const std::function<int()>& body) {
   } catch (const UsageError& error) {
     return report(error, 2);
   } catch (const DataFolderInUse& error) {
+    return report(error, 1);
+  } catch (const StartError& error) {
     return report(error, 1);
   }
 }

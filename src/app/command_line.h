@@ -14,6 +14,15 @@ class UsageError : public std::runtime_error {
   explicit UsageError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
+// The game cannot start here, for a reason that its text gives in one line.
+class StartError : public std::runtime_error {
+ public:
+  explicit StartError(const QString& text) : std::runtime_error(text.toStdString()) {}
+};
+
+// Throws `StartError` where the window could not open: Qt would abort with advice to reinstall.
+void RequireDisplay();
+
 // Adds the game's options to `parser` and reads `arguments`. Answers `--help` and
 // exits; throws `UsageError` for a wrong option or an unreadable configuration file.
 RunOptions ReadCommandLine(QCommandLineParser& parser, const QStringList& arguments);

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   return ReportingErrors([&] {
     QCoreApplication::setApplicationName("hearts");
     const RunOptions options = ReadOptions(argc, argv);
+    RequireDisplay();
     const SystemClock clock;
     const QGuiApplication application(argc, argv);
     App app(options, clock);

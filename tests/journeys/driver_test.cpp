@@ -1,4 +1,6 @@
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QProcess>
 
 #include "app/command_line.h"
 #include "driver/commands.h"
@@ -44,6 +46,65 @@ TEST(CommandLine, RefusesWrongOptionsAndUnreadableSettings) {
                                                            {"--config", folder.PathOf("bad.json")},
                                                            {"--config", folder.PathOf("none")}}) {
     EXPECT_THROW(read(wrong), UsageError) << qPrintable(wrong.join(' '));
+  }
+}
+
+struct Outcome {
+  int exitCode = -1;
+  QString out;
+  QStringList errorLines;
+};
+
+// Runs the game itself, as a player would from a shell.
+Outcome RunTheGame(const QStringList& arguments, const QProcessEnvironment& environment) {
+  QProcess game;
+  game.setProcessEnvironment(environment);
+  game.start(QCoreApplication::applicationDirPath() + "/hearts", arguments);
+  const bool ended = game.waitForFinished(30'000);
+  if (!ended) game.kill();
+  EXPECT_TRUE(ended && game.exitStatus() == QProcess::NormalExit)
+      << qPrintable(arguments.join(' '));
+  return {game.exitCode(), game.readAllStandardOutput(),
+          QString(game.readAllStandardError()).split('\n', Qt::SkipEmptyParts)};
+}
+
+TEST(CommandLine, TheGameExplainsItselfAndSaysInOneLineWhyItCannotStart) {
+  const QTemporaryDir path;
+  DataFolder folder(path.path());
+  folder.Write("bad.json", R"({"testMode": "yes"})");
+  const QTemporaryDir runtime;
+  const QProcessEnvironment withDisplay = [&runtime] {
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // Without one Qt complains on a line of its own.
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    return environment;
+  }();
+
+  const Outcome help = RunTheGame({"--help"}, withDisplay);
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_THAT(help.out.toStdString(), HasSubstr("--data-dir <DIR>"));
+  EXPECT_THAT(help.out.toStdString(), HasSubstr("--config <FILE>"));
+
+  QProcessEnvironment withoutDisplay = withDisplay;
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    withoutDisplay.remove(name);
+  }
+  // The folder is held by this process, as by a copy of the game that is still running.
+  const QStringList onTheFolder = {"--data-dir", folder.Path()};
+  const std::vector<std::tuple<QStringList, QProcessEnvironment, int, const char*>> refusals = {
+      {{"--colour"}, withDisplay, 2, "Unknown option 'colour'"},
+      {{"--config", folder.PathOf("none.json")}, withDisplay, 2, "cannot read"},
+      {{"--config", folder.PathOf("bad.json")}, withDisplay, 2, "is not a JSON object"},
+      {onTheFolder, withDisplay, 1, "another copy of the game is running"},
+      {onTheFolder, withoutDisplay, 1, "no display"},
+  };
+  for (const auto& [arguments, environment, exitCode, reason] : refusals) {
+    const Outcome refused = RunTheGame(arguments, environment);
+    EXPECT_EQ(refused.exitCode, exitCode) << qPrintable(arguments.join(' '));
+    ASSERT_EQ(refused.errorLines.size(), 1) << qPrintable(refused.errorLines.join('\n'));
+    EXPECT_THAT(refused.errorLines[0].toStdString(), StartsWith("hearts: "));
+    EXPECT_THAT(refused.errorLines[0].toStdString(), HasSubstr(reason));
   }
 }
 

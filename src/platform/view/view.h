@@ -16,6 +16,7 @@ class View : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("View is an attached property.")
+  // Named in full, so that qmllint finds the type behind `View.of`.
   QML_ATTACHED(hearts::View)
   Q_PROPERTY(QObject* of READ Of WRITE SetOf NOTIFY ofChanged)
 
