@@ -10,7 +10,14 @@
 
 namespace {
 
-constexpr int kFrames = 1500;
+// Enough for the rest of a round, with the game's own pauses.
+constexpr int kFrames = 600;
+
+// Or the table is left, as it is when the record is refused.
+bool RoundIsOver(const hearts::HeartsEngine& engine) {
+  using enum hearts::GamePhase;
+  return engine.Phase() == betweenRounds || engine.Phase() == gameOver || engine.Phase() == leaving;
+}
 
 }  // namespace
 
@@ -24,10 +31,11 @@ HEARTS_FUZZ_TARGET(saved_game) {
   // Without one the table deals a new game, which tells nothing about the reader.
   if (!SaveStateHandlerHearts::IfSaveDataExist()) return;
   HeadlessTable& table = run.LoadScene<HeadlessTable>();
-  for (int frame = 0; frame < kFrames && !table.IsFinished(); ++frame) {
-    if (Run::Current().Scenes().CurrentScene() != &table) return;
+  // The resumed round is played out; the rounds after it are a new game's.
+  for (int frame = 0; frame < kFrames && !RoundIsOver(table.engine); ++frame) {
     table.Act();
     run.clock.Advance(1);
     Run::Current().Loop().Step();
   }
+  if (!RoundIsOver(table.engine)) fuzz::Fail("a resumed game stands still");
 }
