@@ -23,6 +23,13 @@ if(HEARTS_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+# The fuzz targets under tests/fuzz, built as libFuzzer programs. Everything is instrumented for
+# coverage, so that the fuzzer finds its way through the game's own readers.
+option(HEARTS_FUZZ "Build the fuzz targets (needs HEARTS_SANITIZE and clang)" OFF)
+if(HEARTS_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # The sloppiness admits precompiled headers; depend mode spares a pass of the preprocessor.

@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,27 +7,13 @@
 
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
+#include "support/full_disk.h"
 #include "support/test_run.h"
 
 namespace hearts {
 namespace {
 
 using Storage = RunTest;
-
-// While it lives no file of this process can grow, as on a full disk.
-class FullDisk {
- public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &_before);
-    const rlimit none{0, _before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
- private:
-  rlimit _before{};
-};
 
 TEST_F(Storage, PreferencesKeepTheirTypesAcrossARestart) {
   Preferences::SetInt("int", -7);
