@@ -4,6 +4,7 @@
 #include "hearts/headless_table.h"
 #include "hearts/rules/heart_bot_logic.h"
 #include "platform/core/time.h"
+#include "samples.h"
 #include "support/test_run.h"
 
 namespace hearts {
@@ -27,6 +28,24 @@ void GameWithoutAScreen(benchmark::State& state) {
 }
 BENCHMARK(GameWithoutAScreen)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(GameWithoutAScreen)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One save in the middle of a round, as after every card. The target is 0.3 ms at the 99th
+// percentile.
+void OneSaveOfTheGame(benchmark::State& state) {
+  TestRun run;
+  PrintLog::StopLog();
+  auto& table = run.LoadScene<HeadlessTable>();
+  constexpr std::size_t kCardsLeft = 7;
+  while (table.engine.Phase() != GamePhase::humanTurn ||
+         table.engine.Seats.Human().CardList.size() > kCardsLeft) {
+    table.Act();
+    run.Frame();
+  }
+  Samples samples;
+  for (auto _ : state) samples.Time([&table] { table.engine.Saves.SaveHeartsGame(); });
+  state.counters["p99_ms"] = samples.PercentileMs(99);
+}
+BENCHMARK(OneSaveOfTheGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hearts

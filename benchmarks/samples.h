@@ -17,6 +17,7 @@ class Samples {
   }
 
   void Add(double milliseconds) { _milliseconds.push_back(milliseconds); }
+  std::size_t Count() const { return _milliseconds.size(); }
 
   double PercentileMs(double percent) {
     if (_milliseconds.empty()) return 0;

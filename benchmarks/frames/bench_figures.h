@@ -1,0 +1,48 @@
+// What one measured run reports to the conductor, as one line of JSON, and how it is measured.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/storage/json.h"
+
+namespace hearts {
+
+struct MomentFigure {
+  QString moment;
+  int frames = 0;
+  double p99Ms = 0;
+  double worstMs = 0;
+
+  HEARTS_RECORD(moment, frames, p99Ms, worstMs)
+};
+
+struct BenchFigures {
+  // From the launch of the process to its first picture.
+  double startMs = 0;
+  // The most that the process has held, at the table or, for the empty window, once it shows.
+  double peakMb = 0;
+  double waitCpuPercent = 0;
+  double waitSeconds = 0;
+  int waitFrames = 0;
+  // What the process holds after each trip from the table to the menu and back.
+  std::vector<double> residentMbAfterTrips;
+  std::vector<MomentFigure> moments;
+  QString failure;
+
+  HEARTS_RECORD(startMs, peakMb, waitCpuPercent, waitSeconds, waitFrames, residentMbAfterTrips,
+                moments, failure)
+};
+
+struct ProcessMemory {
+  static double PeakMb() { return Read("VmHWM:"); }
+  static double ResidentMb() { return Read("VmRSS:"); }
+
+ private:
+  static double Read(const char* field);
+};
+
+// The processor time of the whole process, all its threads, in seconds.
+double ProcessCpuSeconds();
+
+}  // namespace hearts
