@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -8,18 +7,10 @@
 
 #include "app/app.h"
 #include "platform/core/frame_pump.h"
+#include "process_time.h"
 
 namespace hearts {
 namespace {
-
-double ProcessCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void RunEventsFor(double seconds) {
   QEventLoop loop;

@@ -1,7 +1,5 @@
 #include "frames/bench_figures.h"
 
-#include <sys/resource.h>
-
 #include <QFile>
 
 namespace hearts {
@@ -21,15 +19,6 @@ double ProcessMemory::Read(const char* field) {
     }
   }
   return 0;
-}
-
-double ProcessCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 }  // namespace hearts

@@ -42,7 +42,4 @@ struct ProcessMemory {
   static double Read(const char* field);
 };
 
-// The processor time of the whole process, all its threads, in seconds.
-double ProcessCpuSeconds();
-
 }  // namespace hearts
