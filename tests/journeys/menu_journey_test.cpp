@@ -1,3 +1,4 @@
+#include "ads/rating/game_rating_manager.h"
 #include "app/scenes/main_menu_scene.h"
 #include "economy/levels/level_stats.h"
 #include "economy/profile/profile.h"
@@ -147,6 +148,26 @@ TEST_F(MenuJourney, AfterALevelUpTheNewTablesUnlockInTurnAndOnlyOnce) {
   Menu().menu.ActionRatePanelDisplayed.Raise();
   Wait(10);
   EXPECT_EQ(locations(), 4);
+}
+
+TEST_F(MenuJourney, ARatingPromptDueAfterALevelUpHoldsTheUnlockUntilItIsAnswered) {
+  StartAsVeteran(8);
+  GameRatingManager::Instance().IncreaseGameWonCount();
+  Away(6 * 60);
+  ReachLevel(9);
+  ReturnToMenu();
+  const auto locations = [] { return Profile::GetPlayerStats(EPlayerStats::new_location); };
+  const std::int64_t before = locations();
+  TapWhenReady("BtnCollect");
+  ASSERT_TRUE(WaitUntil([this] { return CanTap("BtnNotNow"); }));
+  Wait(5);
+  EXPECT_TRUE(IsLocked(4));
+  EXPECT_EQ(locations(), before);
+
+  Tap("BtnNotNow");
+  ASSERT_TRUE(WaitUntil([&] { return locations() == before + 1; }, 5));
+  Wait(1);
+  EXPECT_FALSE(IsLocked(4));
 }
 
 TEST_F(MenuJourney, ALevelGainedInTheMenuIsStillOwedAfterEnteringATable) {
