@@ -51,6 +51,7 @@ QtObject {
     readonly property string font: "Quicksand"
     readonly property string glyphFont: "Material Icons"
     readonly property int textSmall: 22
+    readonly property int textLabel: 24
     readonly property int textBody: 28
     readonly property int textButton: 32
     readonly property int textHeading: 36
