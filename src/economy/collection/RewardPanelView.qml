@@ -78,7 +78,7 @@ Item {
                 width: Math.max(220, amount.width + 80)
                 height: 96
                 radius: height / 2
-                color: Qt.alpha(Theme.night, 0.85)
+                color: Theme.plate
                 border.width: 4
                 border.color: Theme.goldMid
 
