@@ -10,7 +10,7 @@ PanelView {
     id: root
 
     panel: model.LevelUpUi
-    overlayColor: Qt.alpha(Theme.night, 0.93)
+    overlayColor: Theme.cover
 
     Item {
         Item {

@@ -32,6 +32,8 @@ QtObject {
     readonly property color overlay: "#c414101c"
     // Under a label or an amount that stands on the felt or on a picture.
     readonly property color plate: "#d914101c"
+    // Behind a screen that fills the window, so that only a hint of the scene shows through.
+    readonly property color cover: "#eb14101c"
     readonly property color fade: "#0d0d0d"
     readonly property color shadow: "#38000000"
     readonly property color sheen: "#38ffffff"
