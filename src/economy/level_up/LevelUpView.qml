@@ -28,22 +28,13 @@ PanelView {
                 x: (1 - stage.arrival) * bar.width / 2
                 y: 20 - stage.arrival * 128
 
-                Art {
+                TurningRays {
                     anchors.centerIn: parent
                     width: 760
                     height: 760
-                    rasterSize: Qt.size(512, 512)
-                    sprite: "Images/effects/rays"
                     visible: !stage.filling
+                    running: !stage.filling
                     scale: stage.arrival
-
-                    NumberAnimation on rotation {
-                        running: !stage.filling
-                        from: 0
-                        to: 30
-                        duration: 2400
-                        loops: Animation.Infinite
-                    }
                 }
 
                 SparkBurst {
