@@ -1,3 +1,4 @@
+// The view of the `RewardsScene`: the reward collector, the two counters and a milestone.
 import QtQuick
 import Hearts.Economy
 import Hearts.Platform

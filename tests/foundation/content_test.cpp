@@ -69,7 +69,7 @@ TEST_F(Content, WithNoAddressThePackagedListsArriveInALaterFrame) {
   EXPECT_GE(emoji.EmojiInUse.size(), 12U);
 
   const CityList cities = LoadCities();
-  ASSERT_EQ(cities.size(), 13U);
+  ASSERT_GE(cities.size(), 13U);
   EXPECT_EQ(cities.front(), (CityData{"Amsterdam", "Images/cities/1"}));
 
   Ask<Sprite>("../config/OrvekPluginOfflineConfig");

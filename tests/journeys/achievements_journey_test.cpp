@@ -23,6 +23,17 @@ class AchievementsJourney : public EndgameJourney {
     TapWhenReady("AchievementOpenButton");
     Wait(1);
   }
+
+  // Taps the claim button inside the row of that achievement, and gives the coins it brought.
+  std::int64_t ClaimRow(const QString& achievement) {
+    const std::int64_t coins = Coins();
+    const QRectF row = RectOf(achievement);
+    for (const SeenItem& item : See()) {
+      if (item.name == "BtnClaim" && row.contains(item.rect)) TapAt(item.rect.center().toPoint());
+    }
+    Wait(5);
+    return Coins() - coins;
+  }
 };
 
 TEST_F(AchievementsJourney, TheFirstGameAndAMoonAreAnnouncedAtTheTableAndClaimedInTheMenu) {
@@ -46,13 +57,7 @@ TEST_F(AchievementsJourney, TheFirstGameAndAMoonAreAnnouncedAtTheTableAndClaimed
   ClearPopUps();
   EXPECT_TRUE(Screens().dot.NotificationDot.IsActive());
   OpenAchievements();
-  const std::int64_t coins = Coins();
-  const QRectF row = RectOf("games_started_1");
-  for (const SeenItem& item : See()) {
-    if (item.name == "BtnClaim" && row.contains(item.rect)) TapAt(item.rect.center().toPoint());
-  }
-  Wait(5);
-  EXPECT_EQ(Coins(), coins + 100);
+  EXPECT_EQ(ClaimRow("games_started_1"), 100);
 }
 
 TEST_F(AchievementsJourney, AClaimPaysWhatItsRowShows) {
@@ -120,13 +125,7 @@ TEST_F(AchievementsJourney, TheServersGoalJoinsTheListAndKeepsItsProgressOverARe
   AchievementDataHandler::IncreaseStatsValue(EPlayerStats::games_won, 1);
   Wait(3);
   OpenAchievements();
-  const std::int64_t coins = Coins();
-  const QRectF row = RectOf("games_won_2");
-  for (const SeenItem& item : See()) {
-    if (item.name == "BtnClaim" && row.contains(item.rect)) TapAt(item.rect.center().toPoint());
-  }
-  Wait(5);
-  EXPECT_EQ(Coins(), coins + 600);
+  EXPECT_EQ(ClaimRow("games_won_2"), 600);
 }
 
 TEST_F(AchievementsJourney, TouchesPassThroughThePopUp) {

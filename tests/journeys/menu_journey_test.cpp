@@ -4,8 +4,10 @@
 #include "economy/profile/profile.h"
 #include "economy/wallet/currency.h"
 #include "foundation/content/addressable_downloader.h"
+#include "foundation/content/city_data.h"
 #include "foundation/scenes/orvek_util.h"
 #include "journeys/journey.h"
+#include "platform/storage/assets.h"
 #include "platform/storage/preferences.h"
 #include "rewards/achievements/achievements.h"
 #include "support/published_content.h"
@@ -23,6 +25,12 @@ class MenuJourney : public Journey, public PublishedContent {
   static ScrollListHelper& List() { return Menu().cities.CitiesEntryScrollView; }
   static bool IsLocked(int index) { return List().Item(index).PanelLocked.IsActive(); }
   static std::int64_t Coins() { return Currency::GetCurrencyValue(ECurrency::coin); }
+  // The free table and every packaged one, so that a table added to the list needs no change here.
+  static int PackagedTableCount() {
+    const auto list = Json::Parse<CitiesListScriptableObject>(
+        Assets::Text("content/cities.json").value_or(QString()));
+    return list ? static_cast<int>(list->CitList.size()) + 1 : 0;
+  }
 
   static void ReachLevel(int level) {
     Profile::SetPlayerStats(EPlayerStats::xp, LevelStats::GetRequiredXpForLevel(level - 1) + 1);
@@ -57,7 +65,7 @@ TEST_F(MenuJourney, ANewPlayerIsWelcomedAndSitsDownAtTheFirstCity) {
   Wait(3);
   Picture("menu");
   EXPECT_EQ(Coins(), 2000);
-  EXPECT_EQ(List().Cards.Count(), 14);
+  EXPECT_EQ(List().Cards.Count(), PackagedTableCount());
   EXPECT_EQ(List().GetNearestItem(), 1);
   EXPECT_GT(Run::Current().Loop().SecondsUntilNextFrame().value_or(1), 0) << "it never rests";
 
@@ -185,7 +193,7 @@ TEST_F(MenuJourney, DownloadedTablesAreListedOnlyIfTheyArriveWithinASecond) {
   bool arrived = false;
   AddressableDownloader::GetInstance()->DownloadCities([&arrived] { arrived = true; });
   ASSERT_TRUE(WaitUntil([&] { return arrived; }));
-  EXPECT_EQ(List().Cards.Count(), 14);
+  EXPECT_EQ(List().Cards.Count(), PackagedTableCount());
 
   ReturnToMenu();
   ClearPopUps();

@@ -1,3 +1,4 @@
+// The view of the `SampleScene`: a button, a list of rows and a cover, drawn as plainly as can be.
 import QtQuick
 import Hearts.Platform
 

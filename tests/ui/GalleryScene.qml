@@ -1,3 +1,4 @@
+// The view of the `GalleryScene`: every control of the kit, one of each.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Hearts.Platform

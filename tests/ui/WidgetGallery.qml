@@ -1,3 +1,4 @@
+// The view of the `WidgetGallery`: the widgets and effects of the kit, at work.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Hearts.Platform

@@ -9,7 +9,7 @@ Rectangle {
     property alias titleKey: ribbon.key
     readonly property alias rowWidth: column.width
 
-    color: Qt.alpha(Theme.night, 0.88)
+    color: Theme.plate
 
     data: [
         InputBlocker {},

@@ -1,3 +1,4 @@
+// The view of a `GameScene`: the table, with the reward collector and the overlays above it.
 import QtQuick
 import Hearts.Economy
 import Hearts.Table

@@ -1,3 +1,4 @@
+// The view of a `MainMenuScene`: the menu, then its panels in the order in which they stack.
 import QtQuick
 import Hearts.Ads
 import Hearts.Economy

@@ -1,3 +1,4 @@
+// The view of a `SplashScene`: the opening, under the overlays.
 import QtQuick
 import Hearts.Ui
 

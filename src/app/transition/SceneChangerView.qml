@@ -1,3 +1,4 @@
+// The fade of the `SceneChanger`, which takes every touch while it covers the window.
 import QtQuick
 import Hearts.Platform
 import Hearts.Ui

@@ -19,7 +19,7 @@ FloatingItem {
 
         model: root.model.RewardCollectingPanel
         z: Theme.layerEffects
-        overlayColor: Qt.alpha(Theme.night, 0.9)
+        overlayColor: Theme.cover
 
         RewardPanelView {
             model: panel.model

@@ -17,21 +17,12 @@ Item {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -36
 
-        Art {
+        TurningRays {
             id: rays
 
             anchors.centerIn: parent
             width: 720
             height: 720
-            rasterSize: Qt.size(512, 512)
-            sprite: "Images/effects/rays"
-
-            NumberAnimation on rotation {
-                from: 0
-                to: 30
-                duration: 2400
-                loops: Animation.Infinite
-            }
         }
 
         Repeater {
@@ -78,7 +69,7 @@ Item {
                 width: Math.max(220, amount.width + 80)
                 height: 96
                 radius: height / 2
-                color: Qt.alpha(Theme.night, 0.85)
+                color: Theme.plate
                 border.width: 4
                 border.color: Theme.goldMid
 

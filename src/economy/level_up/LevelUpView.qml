@@ -10,7 +10,7 @@ PanelView {
     id: root
 
     panel: model.LevelUpUi
-    overlayColor: Qt.alpha(Theme.night, 0.93)
+    overlayColor: Theme.cover
 
     Item {
         Item {
@@ -28,22 +28,13 @@ PanelView {
                 x: (1 - stage.arrival) * bar.width / 2
                 y: 20 - stage.arrival * 128
 
-                Art {
+                TurningRays {
                     anchors.centerIn: parent
                     width: 760
                     height: 760
-                    rasterSize: Qt.size(512, 512)
-                    sprite: "Images/effects/rays"
                     visible: !stage.filling
+                    running: !stage.filling
                     scale: stage.arrival
-
-                    NumberAnimation on rotation {
-                        running: !stage.filling
-                        from: 0
-                        to: 30
-                        duration: 2400
-                        loops: Animation.Infinite
-                    }
                 }
 
                 SparkBurst {

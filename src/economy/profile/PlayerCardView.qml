@@ -15,7 +15,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 3
         radius: height / 2
-        color: Qt.alpha(Theme.night, 0.8)
+        color: Theme.plate
         border.width: 2
         border.color: Theme.goldDark
     }

@@ -48,7 +48,7 @@ Item {
             anchors.leftMargin: root.width * 0.08
             anchors.rightMargin: root.width * 0.08
             radius: Theme.radius
-            color: Qt.alpha(Theme.night, 0.85)
+            color: Theme.plate
             border.width: 3
             border.color: root.model.rewardColours
         }

@@ -49,7 +49,7 @@ OnDemand {
             Column {
                 GameText {
                     key: "Achievement unlocked!"
-                    size: 24
+                    size: Theme.textLabel
                     tint: Theme.danger.edge
                 }
 

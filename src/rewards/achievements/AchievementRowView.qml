@@ -42,7 +42,7 @@ Tile {
             bottomPadding: 6
             horizontalAlignment: Text.AlignLeft
             model: root.model.TxtTitle
-            size: 24
+            size: Theme.textLabel
             tint: root.reached ? Theme.textOnLight : Theme.text
         }
 

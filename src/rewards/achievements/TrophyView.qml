@@ -44,7 +44,7 @@ Item {
             anchors.leftMargin: Theme.gapSmall
             anchors.rightMargin: Theme.gapSmall
             model: root.model.TxtName
-            size: 24
+            size: Theme.textLabel
             tint: Theme.textAccent
             outline: Theme.wood.edge
         }

@@ -36,7 +36,7 @@ Well {
         y: 102
         width: 160
         key: "Day streak"
-        size: 24
+        size: Theme.textLabel
     }
 
     FillBar {

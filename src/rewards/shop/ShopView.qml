@@ -1,7 +1,6 @@
 // The shop: a gift that comes back on a timer, and a reward for an advertisement.
 pragma ComponentBehavior: Bound
 import QtQuick
-import Hearts.Platform
 import Hearts.Rewards
 import Hearts.Ui
 

@@ -8,7 +8,7 @@ import Hearts.Ui
 PanelView {
     id: root
 
-    overlayColor: Qt.alpha(Theme.night, 0.92)
+    overlayColor: Theme.cover
 
     Item {
         Item {

@@ -15,7 +15,7 @@ Item {
         anchors.fill: parent
         visible: line.text !== ""
         radius: height / 2
-        color: Qt.alpha(Theme.night, 0.85)
+        color: Theme.plate
         border.width: 3
         border.color: Theme.goldMid
 

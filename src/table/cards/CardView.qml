@@ -50,7 +50,7 @@ MouseArea {
         Image {
             anchors.fill: parent
             source: Viewport.pictureUrl(root.model.sprite, root.camera.cardSize,
-                                        Viewport.density * (root.model.sprite.includes("CardsBack") ? 0.85 : 1.2))
+                                        Viewport.density * (root.faceUp ? 1.2 : 0.85))
         }
 
         Rectangle {

@@ -27,7 +27,7 @@ BaseButton {
 
             width: figure.width
             height: 30
-            size: 24
+            size: Theme.textLabel
             tint: Theme.creamDark
             outline: Theme.outline
         }

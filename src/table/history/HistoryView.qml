@@ -61,7 +61,7 @@ Rectangle {
                     height: 30
                     text: row.item.styledText
                     textFormat: Text.StyledText
-                    size: 24
+                    size: Theme.textLabel
                     font.wordSpacing: 1
                 }
             }

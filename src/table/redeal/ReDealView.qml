@@ -10,7 +10,7 @@ Rectangle {
     implicitWidth: 528
     implicitHeight: 172
     radius: Theme.radiusLarge
-    color: Qt.alpha(Theme.night, 0.82)
+    color: Theme.plate
     border.width: 3
     border.color: Theme.goldMid
 

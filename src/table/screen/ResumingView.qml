@@ -3,7 +3,7 @@ import QtQuick
 import Hearts.Ui
 
 Rectangle {
-    color: Qt.alpha(Theme.night, 0.94)
+    color: Theme.cover
 
     InputBlocker {}
 

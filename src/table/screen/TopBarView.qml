@@ -43,7 +43,7 @@ Item {
             width: round.implicitWidth + 2 * Theme.gap
             height: 44
             radius: height / 2
-            color: Qt.alpha(Theme.night, 0.8)
+            color: Theme.plate
             border.width: 2
             border.color: Theme.goldDark
 

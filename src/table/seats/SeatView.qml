@@ -68,7 +68,7 @@ Item {
         width: root.upright ? 144 : 184
         height: 68
         radius: Theme.radius
-        color: root.inTurn ? Theme.gold : Qt.alpha(Theme.night, 0.88)
+        color: root.inTurn ? Theme.gold : Theme.plate
         border.width: 2
         border.color: root.inTurn ? Theme.cream : Theme.goldDark
 

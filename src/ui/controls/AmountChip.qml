@@ -21,7 +21,7 @@ Item {
         anchors.margins: root.height * 0.08
         anchors.leftMargin: root.height * 0.3
         radius: height / 2
-        color: Qt.alpha(Theme.night, 0.8)
+        color: Theme.plate
         border.width: 2
         border.color: root.gems ? Theme.advertisement.base : Theme.goldDark
     }

@@ -1,3 +1,4 @@
+// The round red cross that closes a panel or a dialog.
 import QtQuick
 import Hearts.Ui
 

@@ -21,25 +21,11 @@ T.Slider {
     Accessible.name: Localization.language.text(key)
     onMoved: root.model.SlideTo(root.value)
 
-    background: Rectangle {
+    // Filled up to the middle of the knob.
+    background: FillBar {
         y: (root.height - height) / 2
         height: 26
-        radius: height / 2
-        color: Theme.feltDeep
-        border.width: 3
-        border.color: Theme.outline
-
-        Rectangle {
-            x: 3
-            y: 3
-            width: root.handle.x + root.handle.width / 2
-            height: parent.height - 6
-            radius: height / 2
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.primary.light }
-                GradientStop { position: 1; color: Theme.primary.base }
-            }
-        }
+        value: (root.handle.x + root.handle.width / 2 - border.width) / (width - 2 * border.width)
     }
 
     handle: Bevel {

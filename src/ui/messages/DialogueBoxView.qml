@@ -1,3 +1,5 @@
+// The view of a `DialogueBox`: a title, a message, perhaps a picture, and whichever of its
+// buttons are active, the rewarded video last.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Hearts.Platform

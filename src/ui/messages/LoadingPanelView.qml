@@ -20,7 +20,7 @@ FloatingItem {
         active: root.model.activeInHierarchy
 
         Rectangle {
-            color: Qt.alpha(Theme.night, 0.94)
+            color: Theme.cover
 
             InputBlocker {}
 

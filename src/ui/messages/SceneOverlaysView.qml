@@ -1,3 +1,5 @@
+// The view of a scene's `SceneOverlays`: its dialogs, toasts and loading cover, above everything
+// else in the scene.
 import QtQuick
 import Hearts.Ui
 

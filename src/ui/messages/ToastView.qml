@@ -1,3 +1,4 @@
+// One `ToastNotificationPanel`: a short notice at the top that closes by itself.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Hearts.Platform

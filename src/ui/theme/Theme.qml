@@ -30,6 +30,10 @@ QtObject {
 
     readonly property color outline: "#1c110b"
     readonly property color overlay: "#c414101c"
+    // Under a label or an amount that stands on the felt or on a picture.
+    readonly property color plate: "#d914101c"
+    // Behind a screen that fills the window, so that only a hint of the scene shows through.
+    readonly property color cover: "#eb14101c"
     readonly property color fade: "#0d0d0d"
     readonly property color shadow: "#38000000"
     readonly property color sheen: "#38ffffff"
@@ -51,6 +55,7 @@ QtObject {
     readonly property string font: "Quicksand"
     readonly property string glyphFont: "Material Icons"
     readonly property int textSmall: 22
+    readonly property int textLabel: 24
     readonly property int textBody: 28
     readonly property int textButton: 32
     readonly property int textHeading: 36

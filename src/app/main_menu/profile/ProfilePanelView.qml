@@ -51,14 +51,14 @@ Panel {
             x: bar.x
             y: 102
             text: record.model.CurrentValueLabelText.text + ": " + record.model.CurrentValueText.text
-            size: 24
+            size: Theme.textLabel
         }
 
         GameText {
             anchors.right: bar.right
             y: 102
             text: record.model.TotalValueLabelText.text + ": " + record.model.TotalValueText.text
-            size: 24
+            size: Theme.textLabel
             tint: Theme.textMuted
         }
     }

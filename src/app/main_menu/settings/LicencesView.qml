@@ -41,7 +41,7 @@ Panel {
             y: heading.y + heading.height + Theme.gapSmall
             width: credit.width - 2 * x
             text: credit.notice
-            size: 24
+            size: Theme.textLabel
             wrap: true
             horizontalAlignment: Text.AlignLeft
         }
