@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QGuiApplication>
+#include <QLocale>
 
 #include "support/headless.h"
 
@@ -20,6 +21,10 @@ void FailOnFaults(QtMsgType type, const QMessageLogContext& context, const QStri
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   hearts::GoHeadless();
+  // `scripts/screenshots --language de`: the device's language, which a first start follows.
+  if (const QString language = qEnvironmentVariable("HEARTS_LANGUAGE"); !language.isEmpty()) {
+    QLocale::setDefault(QLocale(language));
+  }
   const QGuiApplication application(argc, argv);
   printMessage = qInstallMessageHandler(FailOnFaults);
   return RUN_ALL_TESTS();
