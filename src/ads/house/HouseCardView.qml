@@ -132,7 +132,7 @@ Rectangle {
 
             GameText {
                 readonly property string rewardedKey: root.counting ? "Reward in xx s" : "Reward earned!"
-                readonly property string plainKey: root.counting ? "You can close this in xx s" : "Good luck at the table!"
+                readonly property string plainKey: root.counting ? "You can close this in xx s" : "You can close this now"
 
                 width: parent.width
                 key: root.model.rewarded ? rewardedKey : plainKey
