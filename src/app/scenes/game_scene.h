@@ -15,7 +15,8 @@ class GameScene : public Scene {
   Q_OBJECT
 
  public:
-  GameScene() : Scene(QUrl("qrc:/Hearts/App/GameScene.qml")) {}
+  static QUrl ViewFile() { return QUrl("qrc:/Hearts/App/GameScene.qml"); }
+  GameScene() : Scene(ViewFile()) {}
 
   HEARTS_PART(SceneOverlays, overlays)
   HEARTS_PART(RewardCollectingScript, rewardCollector)

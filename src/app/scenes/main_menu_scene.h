@@ -18,7 +18,8 @@ class MainMenuScene : public Scene {
   Q_OBJECT
 
  public:
-  MainMenuScene() : Scene(QUrl("qrc:/Hearts/App/MainMenuScene.qml")) {
+  static QUrl ViewFile() { return QUrl("qrc:/Hearts/App/MainMenuScene.qml"); }
+  MainMenuScene() : Scene(ViewFile()) {
     menu.ActionRatePanelDisplayed.Listen(cities, [this] { cities.UnlockCitiesInTurn(); });
     plugins.OnFirstCoinCollected.Listen(cities, [this](int) { cities.SnapToTheItem(); });
   }

@@ -13,7 +13,8 @@ class SplashScene : public Scene {
   Q_OBJECT
 
  public:
-  SplashScene() : Scene(QUrl("qrc:/Hearts/App/SplashScene.qml")) {}
+  static QUrl ViewFile() { return QUrl("qrc:/Hearts/App/SplashScene.qml"); }
+  SplashScene() : Scene(ViewFile()) {}
 
   HEARTS_PART(SceneOverlays, overlays)
 

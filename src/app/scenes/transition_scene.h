@@ -15,7 +15,8 @@ class TransitionScene : public Scene {
   Q_OBJECT
 
  public:
-  TransitionScene() : Scene(QUrl("qrc:/Hearts/App/TransitionScene.qml")) {}
+  static QUrl ViewFile() { return QUrl("qrc:/Hearts/App/TransitionScene.qml"); }
+  TransitionScene() : Scene(ViewFile()) {}
 
   HEARTS_PART(SceneOverlays, overlays)
   HEARTS_PART(RewardCollectingScript, rewardCollector)

@@ -35,7 +35,10 @@ class Stage {
   template <class T>
   void Register(const QString& name) {
     Register(name, [] { return std::make_unique<T>(); });
+    if constexpr (requires { T::ViewFile(); }) _views.append(T::ViewFile());
   }
+  // The views of the scenes registered with one, which a window may prepare before they are needed.
+  const QList<QUrl>& Views() const { return _views; }
 
   // Changes the scene at the end of the frame; the old one is gone before the new one is made.
   void Load(const QString& name);
@@ -67,6 +70,7 @@ class Stage {
 
   FrameLoop& _loop;
   QHash<QString, SceneFactory> _factories;
+  QList<QUrl> _views;
   Component _persistent;
   std::unique_ptr<Scene> _scene;
   QString _sceneName;

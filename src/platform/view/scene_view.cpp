@@ -13,6 +13,14 @@ void SceneView::componentComplete() {
   stage.OnSceneUnloading.Listen(_listening, [this] { _view.reset(); });
   stage.OnSceneLoaded.Listen(_listening, [this] { ShowScene(); });
   ShowScene();
+  // The other scenes' views are compiled on Qt's loader thread meanwhile, so that the first visit
+  // to each does not stop the frame for it.
+  for (const QUrl& url : stage.Views()) {
+    QQmlComponent*& component = _compiled[url];
+    if (!component) {
+      component = new QQmlComponent(qmlEngine(this), url, QQmlComponent::Asynchronous, this);
+    }
+  }
 }
 
 void SceneView::geometryChange(const QRectF& geometry, const QRectF& old) {
@@ -25,6 +33,8 @@ void SceneView::ShowScene() {
   if (!scene || scene->ViewUrl().isEmpty()) return;
 
   QQmlComponent*& component = _compiled[scene->ViewUrl()];
+  // One that is still on its way is waited for.
+  if (component && component->isLoading()) delete std::exchange(component, nullptr);
   if (!component) component = new QQmlComponent(qmlEngine(this), scene->ViewUrl(), this);
   if (component->isError()) {
     qCritical("%s", qUtf8Printable(component->errorString()));

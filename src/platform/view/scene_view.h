@@ -22,7 +22,7 @@ class SceneView : public QQuickItem {
  private:
   void ShowScene();
 
-  // Compiled once and kept, so that a second visit to a scene is quick.
+  // Compiled once and kept, so that a later visit to a scene is quick.
   QHash<QUrl, QQmlComponent*> _compiled;
   std::unique_ptr<QQuickItem> _view;
   Owner _listening;
