@@ -33,7 +33,8 @@ void TableJourney::Await(const QString& what, const std::function<bool()>& done)
     if (WaitUntil(done, kStepSeconds)) return;
     const auto* advertisement = Run::Current().Scenes().Find<HouseCard>();
     if (advertisement && advertisement->SecondsLeft() == 0 && CanTap("AdClose")) Tap("AdClose");
-    for (const char* answer : {"RewardCollect", "Tap to close", "Tap to collect"}) {
+    // The advertisement bundle's button by its label's name, which holds in every language.
+    for (const char* answer : {"RewardCollect", "TxtBtnClose"}) {
       if (CanTap(answer)) Tap(answer);
     }
   }
