@@ -11,16 +11,27 @@ Item {
     required property var scene
 
     MainMenuView {
+        id: menu
+
         anchors.fill: parent
         model: root.scene.menu
         cities: root.scene.cities
     }
 
+    ShadedStill {
+        sourceItem: menu
+        panels: [spinWheel, collector.panelView, menuPanels.levelUp]
+    }
+
     MenuPanelsView {
+        id: menuPanels
+
         model: root.scene.menu
     }
 
     RewardCollectorView {
+        id: collector
+
         model: root.scene.rewardCollector
     }
 
@@ -29,7 +40,17 @@ Item {
     }
 
     SpinWheelView {
+        id: spinWheel
+
         model: root.scene.menu.PanelSpinWheel
+    }
+
+    // The wheel's panel beneath its prize, which it stands still for.
+    ShadedStill {
+        z: spinWheel.z
+        sourceItem: spinWheel
+        panels: [collector.panelView]
+        fromOpening: true
     }
 
     ShopView {
