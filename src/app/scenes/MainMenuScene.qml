@@ -45,14 +45,6 @@ Item {
         model: root.scene.menu.PanelSpinWheel
     }
 
-    // The wheel's panel beneath its prize, which it stands still for.
-    ShadedStill {
-        z: spinWheel.z
-        sourceItem: spinWheel
-        panels: [collector.panelView]
-        fromOpening: true
-    }
-
     ShopView {
         model: root.scene.menu.shop._shopPanel
     }

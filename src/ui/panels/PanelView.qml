@@ -12,11 +12,11 @@ FloatingItem {
     property var panel: model
     default property Component content
     property color overlayColor: Theme.overlay
-    // Its overlay is all but opaque, from the moment the panel begins to open until it has closed.
-    readonly property bool shading: panel.activeInHierarchy && panel.OverlayPanel.active
-                                    && overlayColor.a >= 0.9
-    // The overlay hides what lies beneath, from the moment it has darkened fully.
-    readonly property bool shades: shading && (panel.OverlayPanel.opacity >= 1 || panel.closing)
+    // Its overlay, all but opaque, hides what lies beneath from the moment it has darkened fully
+    // until the panel has closed.
+    readonly property bool shades: panel.activeInHierarchy && panel.OverlayPanel.active
+                                   && overlayColor.a >= 0.9
+                                   && (panel.OverlayPanel.opacity >= 1 || panel.closing)
 
     z: Theme.layerPanels + panel.order
     width: Viewport.canvas.width

@@ -11,15 +11,12 @@ ShaderEffectSource {
 
     // The `PanelView`s that may stand over the source.
     required property var panels
-    // For a source that holds still while a panel opens over it: the picture stands in from the
-    // moment the panel begins to open.
-    property bool fromOpening: false
     readonly property bool closing: panels.some(view => view.shades && view.panel.closing)
 
     anchors.fill: sourceItem
     textureSize: Viewport.pixelsOf(Qt.size(width, height), Viewport.density)
     live: false
-    visible: sourceItem.visible && panels.some(view => fromOpening ? view.shading : view.shades)
+    visible: sourceItem.visible && panels.some(view => view.shades)
     opacity: panels.filter(view => view.shades && !view.panel.closing).length > 1 ? 0 : 1
     hideSource: visible
     onVisibleChanged: if (visible) scheduleUpdate()
