@@ -57,23 +57,24 @@ BaseButton {
     text: model.CityName.text
 
     // One picture, made at the size of the card in the middle, which the list scales as it scrolls.
-    // It has room for the shadow and the plaque.
+    // It has room for the rim, the shadow and the plaque.
     Item {
         id: picture
 
-        readonly property real margin: 32
+        readonly property real side: 4
+        readonly property real below: 24
 
-        x: -margin
-        y: -margin
-        width: root.width + 2 * margin
-        height: root.height + 2 * margin
+        x: -side
+        y: -side
+        width: root.width + 2 * side
+        height: root.height + side + below
         layer.enabled: true
         layer.smooth: true
         layer.textureSize: Viewport.pixelsOf(Qt.size(width * 1.25, height * 1.25), Viewport.density)
 
         Item {
-            x: picture.margin
-            y: picture.margin
+            x: picture.side
+            y: picture.side
             width: root.width
             height: root.height
 
