@@ -49,7 +49,7 @@ Item {
             x: Theme.gapLarge
             width: parent.width - 2 * x
             height: 116
-            // One picture, which the tables moving beneath leave as it is.
+            // One picture, which the tables moving below it leave as it is.
             layer.enabled: true
             layer.textureSize: Viewport.pixelsOf(Qt.size(width, height), Viewport.density)
 
