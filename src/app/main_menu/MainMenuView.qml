@@ -49,6 +49,9 @@ Item {
             x: Theme.gapLarge
             width: parent.width - 2 * x
             height: 116
+            // One picture, which the tables moving below it leave as it is.
+            layer.enabled: true
+            layer.textureSize: Viewport.pixelsOf(Qt.size(width, height), Viewport.density)
 
             BaseButton {
                 anchors.verticalCenter: parent.verticalCenter

@@ -14,36 +14,49 @@ BaseButton {
     implicitWidth: 204
     implicitHeight: 132
 
-    Bevel {
-        anchors.bottom: parent.bottom
-        width: root.width
-        height: 92
-        tone: root.tone
-        down: root.down
+    // One picture, which the tables moving beside it leave as it is. It has room for the picture and
+    // the dot, which stand out of the button a little.
+    Item {
+        x: -Theme.gap
+        y: -Theme.gap
+        width: root.width + 2 * Theme.gap
+        height: root.height + 2 * Theme.gap
+        layer.enabled: true
+        layer.textureSize: Viewport.pixelsOf(Qt.size(width, height), Viewport.density)
 
-        Art {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -48
-            width: 96
-            height: 96
-            sprite: root.sprite
+        Bevel {
+            x: Theme.gap
+            y: parent.height - Theme.gap - height
+            width: root.width
+            height: 92
+            tone: root.tone
+            down: root.down
+
+            Art {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -48
+                width: 96
+                height: 96
+                sprite: root.sprite
+            }
+
+            GameText {
+                x: Theme.gapSmall
+                y: 42
+                width: parent.width - 2 * x
+                height: 34
+                key: root.key
+                size: 25
+                tint: root.tone.text
+                outline: root.tone.textOutline
+            }
         }
 
-        GameText {
-            x: Theme.gapSmall
-            y: 42
-            width: parent.width - 2 * x
-            height: 34
-            key: root.key
-            size: 25
-            tint: root.tone.text
-            outline: root.tone.textOutline
+        NotificationDot {
+            x: Theme.gap + root.width - width * 0.8
+            y: Theme.gap + 30
+            model: root.dot
+            visible: root.dot?.active ?? false
         }
-    }
-
-    NotificationDot {
-        y: 30
-        model: root.dot
-        visible: root.dot?.active ?? false
     }
 }

@@ -7,8 +7,9 @@ Item {
     id: root
 
     required property var model
+    readonly property alias levelUp: levelUp
 
-    LevelUpView { model: root.model.PanelLevelUp }
+    LevelUpView { id: levelUp; model: root.model.PanelLevelUp }
     CompensationView { model: root.model.PanelCompensationReward }
 
     ProfilePanelView { model: root.model._profilePanel }

@@ -11,16 +11,27 @@ Item {
     required property var scene
 
     MainMenuView {
+        id: menu
+
         anchors.fill: parent
         model: root.scene.menu
         cities: root.scene.cities
     }
 
+    ShadedStill {
+        sourceItem: menu
+        panels: [spinWheel, collector.panelView, menuPanels.levelUp]
+    }
+
     MenuPanelsView {
+        id: menuPanels
+
         model: root.scene.menu
     }
 
     RewardCollectorView {
+        id: collector
+
         model: root.scene.rewardCollector
     }
 
@@ -29,6 +40,8 @@ Item {
     }
 
     SpinWheelView {
+        id: spinWheel
+
         model: root.scene.menu.PanelSpinWheel
     }
 

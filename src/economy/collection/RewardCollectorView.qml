@@ -9,6 +9,7 @@ FloatingItem {
     id: root
 
     required property var model
+    readonly property alias panelView: panel
 
     z: Theme.layerEffects + 1
     width: Viewport.canvas.width

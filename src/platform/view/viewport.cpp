@@ -22,7 +22,7 @@ double Viewport::Scale() const {
 }
 
 QUrl Viewport::pictureUrl(const QString& sprite, QSizeF size, double density) {
-  const QSize pixels = (size * density).toSize();
+  const QSize pixels = pixelsOf(size, density);
   if (sprite.isEmpty() || pixels.isEmpty()) return {};
   return QString("image://picture/%1/%2/%3")
       .arg(pixels.width())

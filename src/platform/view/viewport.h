@@ -41,6 +41,10 @@ class Viewport : public QObject {
 
   // Where `PictureProvider` serves the sprite; empty until there is a sprite and a size.
   Q_INVOKABLE static QUrl pictureUrl(const QString& sprite, QSizeF size, double density);
+  // The device pixels that a box of canvas units covers.
+  Q_INVOKABLE static QSize pixelsOf(QSizeF size, double density) {
+    return (size * density).toSize();
+  }
 
   void SetWindow(QSizeF size, double pixelRatio);
   void SetCutouts(QMarginsF cutouts);

@@ -12,6 +12,11 @@ FloatingItem {
     property var panel: model
     default property Component content
     property color overlayColor: Theme.overlay
+    // Its overlay, all but opaque, hides what lies beneath from the moment it has darkened fully
+    // until the panel has closed.
+    readonly property bool shades: panel.activeInHierarchy && panel.OverlayPanel.active
+                                   && overlayColor.a >= 0.9
+                                   && (panel.OverlayPanel.opacity >= 1 || panel.closing)
 
     z: Theme.layerPanels + panel.order
     width: Viewport.canvas.width
