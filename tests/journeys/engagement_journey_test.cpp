@@ -96,8 +96,11 @@ TEST_F(EngagementJourney, AnInterstitialsBundleIsPaidOnce) {
     Picture(view == 1 ? "bundle_progress" : "bundle_unlocked");
     EXPECT_FALSE(CanTap("_settingPanelBtn"));
     EXPECT_EQ(results, view - 1);
-    Tap(view < bundle.AdViewsToUnlock ? "Tap to close" : "Tap to collect");
+    const bool unlocked = view == bundle.AdViewsToUnlock;
+    Tap(unlocked ? "Tap to collect" : "Tap to close");
     Back();
+    // A closed screen leaves the key to the menu, which asks whether to leave the app.
+    if (!unlocked) TapWhenReady("NegativeButton");
   }
   Wait(10);
   EXPECT_EQ(results, bundle.AdViewsToUnlock);

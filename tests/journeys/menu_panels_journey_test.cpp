@@ -6,6 +6,7 @@
 #include "hearts/rules/heart_bot_logic.h"
 #include "journeys/journey.h"
 #include "platform/storage/preferences.h"
+#include "ui/messages/message_panels_handler.h"
 
 namespace hearts {
 namespace {
@@ -123,6 +124,41 @@ TEST_F(MenuPanelsJourney, TheSettingsLeadToPrivacyOptionsPagesAndLicences) {
   Open("_openOSPanelButton");
   EXPECT_TRUE(Sees("SQLite"));
   Picture("licences");
+}
+
+TEST_F(MenuPanelsJourney, TheBackKeyAsksBeforeLeavingAndOnlyYesLeaves) {
+  StartToMenu();
+  int questions = 0;
+  MessagePanelsHandler::OnMessageToViewObtained().Listen(
+      Menu(), [&](const PanelMessage& /*record*/, const QString& /*view*/) { ++questions; });
+  Open("_settingPanelBtn");
+  Back();
+  EXPECT_EQ(questions, 0) << "the back key leaves an open panel alone";
+  Close();
+
+  const std::pair<const char*, std::function<void()>> staying[] = {
+      {"no", [this] { Tap("NegativeButton"); }},
+      {"the close button", [this] { Tap("ClosePanelBtn"); }},
+      {"the overlay", [this] { TapAt(QPoint(5, 5)); }},
+  };
+  for (const auto& [answer, give] : staying) {
+    questions = 0;
+    Back();
+    Wait(1);
+    EXPECT_TRUE(Sees("Exit Hearts")) << answer;
+    Back();
+    EXPECT_EQ(questions, 1) << "the open question is not asked again";
+    give();
+    Wait(1);
+    EXPECT_TRUE(WindowIsOpen()) << answer;
+    EXPECT_TRUE(CanTap("_settingPanelBtn")) << answer;
+  }
+
+  Back();
+  Wait(1);
+  Picture("exit_question");
+  Tap("PositiveButton");
+  EXPECT_FALSE(WindowIsOpen());
 }
 
 TEST_F(MenuPanelsJourney, TheTestModeHasABotLevelAndTools) {

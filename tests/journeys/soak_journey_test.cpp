@@ -12,6 +12,7 @@
 #include "economy/wallet/currency.h"
 #include "journeys/soak_ledger.h"
 #include "journeys/table_journey.h"
+#include "platform/services/device.h"
 #include "table/cities/bet_place_details.h"
 #include "table/cities/game_entry_city_handler.h"
 #include "ui/panels/scene_panels_manager.h"
@@ -47,6 +48,16 @@ class SoakJourney : public TableJourney, public testing::WithParamInterface<std:
 
   void Restart() {
     _ledger.Stop();
+    Launch();
+    _ledger.Follow();
+  }
+
+  // A player who said yes to leaving the app opens it again.
+  void ReopenIfLeft() {
+    if (WindowIsOpen()) return;
+    Note("reopen after leaving");
+    _ledger.Stop();
+    Quit();
     Launch();
     _ledger.Follow();
   }
@@ -89,6 +100,7 @@ class SoakJourney : public TableJourney, public testing::WithParamInterface<std:
       Note("restart");
       Restart();
     }
+    ReopenIfLeft();
     // A player is seldom quicker than this.
     Wait(0.1 * Below(8));
     _ledger.Look();
@@ -100,9 +112,15 @@ class SoakJourney : public TableJourney, public testing::WithParamInterface<std:
     Note("-- to the menu");
     int step = 0;
     Await("the menu", [&] {
+      ReopenIfLeft();
       if (SceneName() == SceneNames::MAIN_SCENE && CanTap("_settingPanelBtn") &&
           !ScenePanelsManager::GetInstance()->IsPanelOpen()) {
         return true;
+      }
+      // Here the questions are whether to leave the app and whether to update it.
+      if (SceneName() == SceneNames::MAIN_SCENE && CanTap("NegativeButton")) {
+        Tap("NegativeButton");
+        return false;
       }
       // The back key never closes a panel, so each has to be closed by its own button.
       for (const char* answer :
@@ -114,7 +132,10 @@ class SoakJourney : public TableJourney, public testing::WithParamInterface<std:
           return false;
         }
       }
-      if (++step % 2 == 0) Back();
+      // In the menu the back key would ask whether to leave, so it is only for what covers it.
+      const bool backLeadsOn =
+          SceneName() != SceneNames::MAIN_SCENE || Device::Get().OnBackKeyCaptured.HasListeners();
+      if (++step % 2 == 0 && backLeadsOn) Back();
       return false;
     });
     Note("-- in the menu");

@@ -107,6 +107,7 @@ void Screen::Frame() {
 
 std::vector<QQuickItem*> Screen::VisibleItems() const {
   std::vector<QQuickItem*> items;
+  if (!WindowIsOpen()) return items;
   CollectShown(*_window->contentItem(), /*transparentToo=*/false, items);
   std::erase_if(items, [](const QQuickItem* item) {
     const bool known = !item->objectName().isEmpty() || !OwnText(*item).isEmpty();

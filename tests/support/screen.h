@@ -37,6 +37,8 @@ class Screen : public VirtualTime {
   std::vector<SeenItem> See() const;
   bool Sees(const QString& target) const;
   bool CanTap(const QString& target) const { return PointOn(target).has_value(); }
+  // False once the window is closed, as the app closes it when the player leaves.
+  bool WindowIsOpen() const { return _window && _window->isVisible(); }
   // The item's own text, or else the first one inside it.
   QString TextOf(const QString& target) const;
   QRectF RectOf(const QString& target) const;

@@ -12,10 +12,12 @@
 #include "foundation/reports/print_log.h"
 #include "foundation/reports/reports_log.h"
 #include "foundation/state/orvek_constants.h"
+#include "platform/services/device.h"
 #include "platform/storage/preferences.h"
 #include "rewards/achievements/achievements.h"
 #include "ui/audio/main_audio_manager.h"
 #include "ui/messages/message_panels_handler.h"
+#include "ui/panels/panels_handler_event.h"
 
 namespace hearts {
 namespace {
@@ -45,6 +47,7 @@ void MainSceneUiManager::OnStarted() {
   ActionLevelUpComplete.Listen(*this, [this] { ShowRatePanelAutomatically(); });
   PanelLevelUp.OnLevelUpComplete.Listen(*this, [this] { ActionLevelUpComplete.Raise(); });
   PanelRate.OnClosed.Listen(WhileEnabled(), [this] { ActionRatePanelDisplayed.Raise(); });
+  PanelsHandlerEvent::OnRequestExitPanelOpen().Listen(*this, [this] { ShowExitPanel(); });
 
   if (auto* plugins = OrvekOfflinePluginsHelper::GetInstance()) plugins->GiveFirstTimeLogin();
   // After the welcome, which sets the wallet first.
@@ -139,6 +142,16 @@ void MainSceneUiManager::ShowTutorialForRewardCollection() {
   tutorial.DontShowNeutralBtn = false;
   tutorial.neutralAction = [] { OrvekConstants::SetCanShowTutorialForRewardCollection(false); };
   ShowMessage(tutorial);
+}
+
+void MainSceneUiManager::ShowExitPanel() {
+  ConfirmativePanelMessage question;
+  question.title = Tr("Exit Hearts");
+  question.message = Tr("Your coins and progress are saved. <br> Do you want to exit Hearts?");
+  question.canCloseWithOverlayPanel = true;
+  // Everything is stored as it happens, so leaving needs nothing more than closing the window.
+  question.positiveAction = &Device::Quit;
+  ShowMessage(question);
 }
 
 void MainSceneUiManager::ShowProfilePanel() { _profilePanel.Open(); }

@@ -74,6 +74,8 @@ class MainSceneUiManager : public Component, public Singleton<MainSceneUiManager
   // Once for each install; it takes the place of this run's reward pop-ups.
   void ShowTutorialForRewardCollection();
   void InitializeFCM();
+  // Asks whether to leave the app; the back key does, while no panel is open.
+  void ShowExitPanel();
 
   void ShowProfilePanel();
   void ShowSettingPanel();

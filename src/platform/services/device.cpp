@@ -7,6 +7,7 @@
 #include <QNetworkInformation>
 #include <QUrl>
 #include <QUuid>
+#include <QWindow>
 
 #include "platform/core/run.h"
 #include "platform/storage/preferences.h"
@@ -52,6 +53,12 @@ void Device::OpenPage(const QString& addressOrName) {
 void Device::OpenStorePage() {
   const QString& address = Run::Current().Config().pages.store;
   OpenPage(address.isEmpty() ? "store" : address);
+}
+
+void Device::Quit() {
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    QMetaObject::invokeMethod(window, &QWindow::close, Qt::QueuedConnection);
+  }
 }
 
 bool Device::IsInternetReachable() const {

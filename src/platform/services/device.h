@@ -23,6 +23,8 @@ class Device {
   // A web address opens in the system's browser; anything else names a packaged page.
   void OpenPage(const QString& addressOrName);
   void OpenStorePage();
+  // Ends the app as closing its window does, once the event at hand is handled.
+  static void Quit();
 
   // Without an outside address the built-in services are always within reach.
   bool IsInternetReachable() const;
