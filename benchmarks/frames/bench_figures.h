@@ -1,4 +1,4 @@
-// What one measured run reports to the conductor, as one line of JSON, and how it is measured.
+// What one measured run reports to the conductor, as one line of JSON.
 #pragma once
 
 #include <QString>
@@ -32,14 +32,6 @@ struct BenchFigures {
 
   HEARTS_RECORD(startMs, peakMb, waitCpuPercent, waitSeconds, waitFrames, residentMbAfterTrips,
                 moments, failure)
-};
-
-struct ProcessMemory {
-  static double PeakMb() { return Read("VmHWM:"); }
-  static double ResidentMb() { return Read("VmRSS:"); }
-
- private:
-  static double Read(const char* field);
 };
 
 }  // namespace hearts

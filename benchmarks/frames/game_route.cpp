@@ -9,6 +9,7 @@
 #include "foundation/scenes/orvek_util.h"
 #include "foundation/state/orvek_constants.h"
 #include "platform/scene/stage.h"
+#include "process_memory.h"
 #include "process_time.h"
 #include "rewards/spin_wheel/picker_wheel.h"
 #include "table/card_table.h"

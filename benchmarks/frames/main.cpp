@@ -24,6 +24,7 @@
 #include "platform/core/frame_pump.h"
 #include "platform/core/link.h"
 #include "platform/services/qt_audio_output.h"
+#include "process_memory.h"
 
 namespace hearts {
 namespace {

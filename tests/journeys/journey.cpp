@@ -38,8 +38,8 @@ void Journey::ClearPopUps() {
   const bool cleared = WaitUntil([this] {
     if (!ScenePanelsManager::GetInstance()->IsPanelOpen() && CanTap("_settingPanelBtn"))
       return true;
-    for (const char* answer :
-         {"RewardCollect", "_closeButton", "ClosePanelBtn", "CloseLuckyWheelPanelBtn"}) {
+    for (const char* answer : {"RewardCollect", "_closeButton", "ClosePanelBtn",
+                               "CloseLuckyWheelPanelBtn", "BtnNotNow"}) {
       if (CanTap(answer)) Tap(answer);
     }
     if (Sees("LevelUpUi") || Sees("PanelCompensationReward")) {

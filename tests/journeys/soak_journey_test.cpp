@@ -159,15 +159,6 @@ class SoakJourney : public TableJourney, public testing::WithParamInterface<std:
     EXPECT_EQ(_ledger.Totals().settlements - settled, expected) << "in place " << place;
   }
 
-  // As a player who has seen it all before: at the table's highest speed.
-  void PlayFast() {
-    TapWhenReady("MenuButton");
-    Wait(1);
-    Drag("GameSpeed", {DefaultSize().width() / 4, 0});
-    // The settings take effect when the menu closes.
-    TapAt({2, DefaultSize().height() / 2});
-  }
-
   static int StakeTableFee() {
     const auto& tables = *Run::Current().Scenes().Find<GameEntryCityHandler>();
     const GameLocationsData& data = tables.GetGameLocationData();

@@ -125,4 +125,12 @@ void TableJourney::PlayGame() {
   }
 }
 
+void TableJourney::PlayFast() {
+  TapWhenReady("MenuButton");
+  Wait(1);
+  Drag("GameSpeed", {DefaultSize().width() / 4, 0});
+  // The settings take effect when the menu closes.
+  TapAt({2, DefaultSize().height() / 2});
+}
+
 }  // namespace hearts

@@ -33,6 +33,8 @@ class TableJourney : public Journey {
   void PlayRound();
   // Ends at the results.
   void PlayGame();
+  // As a player who has seen it all before: sets the table's highest speed, which is kept.
+  void PlayFast();
 
   // Waits, watching any advertisement to its end; throws `ScreenError` after two minutes.
   void Await(const QString& what, const std::function<bool()>& done);
