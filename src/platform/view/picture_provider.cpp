@@ -13,6 +13,9 @@ namespace hearts {
 namespace {
 
 constexpr qsizetype kCacheBytes = 12 << 20;
+// By count, not size: a backdrop fills the window, whatever its size. Two see a resize through.
+constexpr qsizetype kKeptPictures = 2;
+constexpr QStringView kKept = u"kept/";
 constexpr QSize kLargest(4096, 4096);
 
 QSize Fit(QSize natural, QSize box) {
@@ -45,20 +48,25 @@ QImage Rasterise(const QString& file, QSize box) {
 
 }  // namespace
 
-PictureProvider::PictureProvider() : QQuickImageProvider(Image), _recent(kCacheBytes) {}
+PictureProvider::PictureProvider()
+    : QQuickImageProvider(Image), _recent(kCacheBytes), _kept(kKeptPictures) {}
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size,
                                      const QSize& /*requestedSize*/) {
+  const bool keep = id.startsWith(kKept);
+  const QString picture = keep ? id.sliced(kKept.size()) : id;
+  QCache<QString, QImage>& cache = keep ? _kept : _recent;
   QMutexLocker lock(&_mutex);
   QImage image;
-  if (const QImage* kept = _recent.object(id)) {
-    image = *kept;
+  if (const QImage* cached = cache.object(picture)) {
+    image = *cached;
   } else {
     lock.unlock();
-    const QSize box(id.section('/', 0, 0).toInt(), id.section('/', 1, 1).toInt());
-    image = Rasterise(Assets::FileOf(QUrl::fromPercentEncoding(id.section('/', 2).toUtf8())), box);
+    const QSize box(picture.section('/', 0, 0).toInt(), picture.section('/', 1, 1).toInt());
+    const Sprite sprite = QUrl::fromPercentEncoding(picture.section('/', 2).toUtf8());
+    image = Rasterise(Assets::FileOf(sprite), box);
     lock.relock();
-    _recent.insert(id, new QImage(image), image.sizeInBytes());
+    cache.insert(picture, new QImage(image), keep ? 1 : image.sizeInBytes());
   }
   if (size) *size = image.size();
   return image;
