@@ -1,17 +1,15 @@
-#include <gtest/gtest.h>
+#include "platform/view/picture_provider.h"
 
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "platform/view/picture_provider.h"
 #include "platform/view/viewport.h"
 
 namespace hearts {
 namespace {
 
-// Pictures of 4 MB each, so that four of them are more than the recent ones may take.
-constexpr QSize kLarge(1024, 1024);
-constexpr int kCrowd = 4;
+// Pictures of 4 MB each: three fit among the recent ones, four do not.
+constexpr QSize kLarge(1000, 1000);
 
 class Pictures : public testing::Test {
  protected:
@@ -31,10 +29,10 @@ class Pictures : public testing::Test {
     return _provider.requestImage(url.sliced(QString("image://picture/").size()), nullptr, {});
   }
 
-  // Whether the sprite comes back as the very picture it was, after a crowd of others.
-  bool Survives(const QString& sprite, bool kept) {
+  // Whether the sprite comes back as the very picture it was, after a crowd of recent others.
+  bool Survives(const QString& sprite, bool kept, int crowd) {
     const qint64 first = Ask(sprite, kept).cacheKey();
-    for (int other = 1; other <= kCrowd; ++other) Ask(Sprite(other), false);
+    for (int other = 1; other <= crowd; ++other) Ask(Sprite(other), false);
     return Ask(sprite, kept).cacheKey() == first;
   }
 
@@ -48,8 +46,15 @@ TEST_F(Pictures, AKeptPictureOutlastsACrowdThatPushesARecentOneOut) {
   EXPECT_EQ(Ask(backdrop, true).size(), kLarge);
   EXPECT_EQ(Ask(backdrop, true).size(), Ask(backdrop, false).size());
 
-  EXPECT_TRUE(Survives(backdrop, true));
-  EXPECT_FALSE(Survives(backdrop, false));
+  EXPECT_TRUE(Survives(backdrop, true, 4));
+  EXPECT_FALSE(Survives(backdrop, false, 4));
+}
+
+TEST_F(Pictures, KeptPicturesTakeTheirShareOfTheSameBudget) {
+  const QString recent = Sprite(0);
+  EXPECT_TRUE(Survives(recent, false, 2));
+  Ask(Sprite(9), true);
+  EXPECT_FALSE(Survives(recent, false, 2));
 }
 
 }  // namespace

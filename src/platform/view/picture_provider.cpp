@@ -13,8 +13,8 @@ namespace hearts {
 namespace {
 
 constexpr qsizetype kCacheBytes = 12 << 20;
-// By count, not size: a backdrop fills the window, whatever its size. Two see a resize through.
-constexpr qsizetype kKeptPictures = 2;
+// Out of the same budget, so that keeping costs no memory: enough for a 1280 x 720 backdrop.
+constexpr qsizetype kKeptBytes = kCacheBytes / 2;
 constexpr QStringView kKept = u"kept/";
 constexpr QSize kLargest(4096, 4096);
 
@@ -49,7 +49,7 @@ QImage Rasterise(const QString& file, QSize box) {
 }  // namespace
 
 PictureProvider::PictureProvider()
-    : QQuickImageProvider(Image), _recent(kCacheBytes), _kept(kKeptPictures) {}
+    : QQuickImageProvider(Image), _recent(kCacheBytes), _kept(kKeptBytes) {}
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size,
                                      const QSize& /*requestedSize*/) {
@@ -66,7 +66,8 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size,
     const Sprite sprite = QUrl::fromPercentEncoding(picture.section('/', 2).toUtf8());
     image = Rasterise(Assets::FileOf(sprite), box);
     lock.relock();
-    cache.insert(picture, new QImage(image), keep ? 1 : image.sizeInBytes());
+    cache.insert(picture, new QImage(image), image.sizeInBytes());
+    _recent.setMaxCost(kCacheBytes - _kept.totalCost());
   }
   if (size) *size = image.size();
   return image;
