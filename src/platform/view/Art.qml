@@ -10,6 +10,8 @@ Item {
     property string sprite: model?.source ?? ""
     // The box that it is rasterised to fit. Fix it where the size is animated or the item is scaled.
     property size rasterSize: Qt.size(width, height)
+    // For a picture that is slow to rasterise and drawn at every scene change, such as a backdrop.
+    property bool kept: false
     property alias fillMode: image.fillMode
     property alias mirror: image.mirror
     property alias asynchronous: image.asynchronous
@@ -22,6 +24,6 @@ Item {
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
         smooth: art.smooth
-        source: Viewport.pictureUrl(art.sprite, art.rasterSize, Viewport.density)
+        source: Viewport.pictureUrl(art.sprite, art.rasterSize, Viewport.density, art.kept)
     }
 }

@@ -13,6 +13,9 @@ namespace hearts {
 namespace {
 
 constexpr qsizetype kCacheBytes = 12 << 20;
+// Out of the same budget, so that keeping costs no memory: enough for a 1280 x 720 backdrop.
+constexpr qsizetype kKeptBytes = kCacheBytes / 2;
+constexpr QStringView kKept = u"kept/";
 constexpr QSize kLargest(4096, 4096);
 
 QSize Fit(QSize natural, QSize box) {
@@ -45,20 +48,26 @@ QImage Rasterise(const QString& file, QSize box) {
 
 }  // namespace
 
-PictureProvider::PictureProvider() : QQuickImageProvider(Image), _recent(kCacheBytes) {}
+PictureProvider::PictureProvider()
+    : QQuickImageProvider(Image), _recent(kCacheBytes), _kept(kKeptBytes) {}
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size,
                                      const QSize& /*requestedSize*/) {
+  const bool keep = id.startsWith(kKept);
+  const QString picture = keep ? id.sliced(kKept.size()) : id;
+  QCache<QString, QImage>& cache = keep ? _kept : _recent;
   QMutexLocker lock(&_mutex);
   QImage image;
-  if (const QImage* kept = _recent.object(id)) {
-    image = *kept;
+  if (const QImage* cached = cache.object(picture)) {
+    image = *cached;
   } else {
     lock.unlock();
-    const QSize box(id.section('/', 0, 0).toInt(), id.section('/', 1, 1).toInt());
-    image = Rasterise(Assets::FileOf(QUrl::fromPercentEncoding(id.section('/', 2).toUtf8())), box);
+    const QSize box(picture.section('/', 0, 0).toInt(), picture.section('/', 1, 1).toInt());
+    const Sprite sprite = QUrl::fromPercentEncoding(picture.section('/', 2).toUtf8());
+    image = Rasterise(Assets::FileOf(sprite), box);
     lock.relock();
-    _recent.insert(id, new QImage(image), image.sizeInBytes());
+    cache.insert(picture, new QImage(image), image.sizeInBytes());
+    _recent.setMaxCost(kCacheBytes - _kept.totalCost());
   }
   if (size) *size = image.size();
   return image;

@@ -1,5 +1,7 @@
 // Serves `image://picture/<width>/<height>/<sprite>`: an SVG rasterised to fit that box, or a
-// downloaded bitmap. Recent pictures are kept across scene changes.
+// downloaded bitmap. Recent pictures are kept across scene changes; those asked for as
+// `image://picture/kept/...` are kept apart, where the pictures of a busy screen cannot push them
+// out.
 #pragma once
 
 #include <QCache>
@@ -17,6 +19,7 @@ class PictureProvider : public QQuickImageProvider {
  private:
   QMutex _mutex;
   QCache<QString, QImage> _recent;
+  QCache<QString, QImage> _kept;
 };
 
 }  // namespace hearts

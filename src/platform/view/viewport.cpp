@@ -21,10 +21,11 @@ double Viewport::Scale() const {
                   _windowSize.height() / kReferenceSize.height());
 }
 
-QUrl Viewport::pictureUrl(const QString& sprite, QSizeF size, double density) {
+QUrl Viewport::pictureUrl(const QString& sprite, QSizeF size, double density, bool kept) {
   const QSize pixels = pixelsOf(size, density);
   if (sprite.isEmpty() || pixels.isEmpty()) return {};
-  return QString("image://picture/%1/%2/%3")
+  return QString("image://picture/%1%2/%3/%4")
+      .arg(kept ? "kept/" : "")
       .arg(pixels.width())
       .arg(pixels.height())
       .arg(QString(QUrl::toPercentEncoding(sprite, "/")));

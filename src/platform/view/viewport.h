@@ -39,8 +39,10 @@ class Viewport : public QObject {
   double Scale() const;
   double Density() const { return Scale() * _pixelRatio; }
 
-  // Where `PictureProvider` serves the sprite; empty until there is a sprite and a size.
-  Q_INVOKABLE static QUrl pictureUrl(const QString& sprite, QSizeF size, double density);
+  // Where `PictureProvider` serves the sprite; empty until there is a sprite and a size. A `kept`
+  // picture stays rasterised however many others are drawn after it.
+  Q_INVOKABLE static QUrl pictureUrl(const QString& sprite, QSizeF size, double density,
+                                     bool kept = false);
   // The device pixels that a box of canvas units covers.
   Q_INVOKABLE static QSize pixelsOf(QSizeF size, double density) {
     return (size * density).toSize();

@@ -8,5 +8,7 @@ Art {
     fillMode: Image.PreserveAspectCrop
     // It is drawn pixel for pixel, so filtering would only cost time.
     smooth: false
+    // Every scene change draws it, and it is the slowest picture to rasterise.
+    kept: true
     sprite: "Images/brand/room"
 }
