@@ -62,7 +62,7 @@ BaseButton {
         id: picture
 
         readonly property real side: 4
-        readonly property real below: 24
+        readonly property real below: 28
 
         x: -side
         y: -side
