@@ -8,6 +8,11 @@ namespace hearts {
 struct ProcessMemory {
   static double PeakMb() { return Read("VmHWM:"); }
   static double ResidentMb() { return Read("VmRSS:"); }
+  // From now on the peak counts from what the process holds now.
+  static void RestartPeak() {
+    QFile clearRefs("/proc/self/clear_refs");
+    if (clearRefs.open(QIODevice::WriteOnly)) clearRefs.write("5");
+  }
 
  private:
   // Zero where the system does not say.

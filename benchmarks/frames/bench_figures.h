@@ -20,8 +20,11 @@ struct MomentFigure {
 struct BenchFigures {
   // From the launch of the process to its first picture.
   double startMs = 0;
-  // The most that the process has held, at the table or, for the empty window, once it shows.
+  // The most that the process has held: at the table, from the moment that it sits down, or, for
+  // the empty window, once it shows.
   double peakMb = 0;
+  // And over the whole run, from the start through the menu to the table.
+  double runPeakMb = 0;
   double waitCpuPercent = 0;
   double waitSeconds = 0;
   int waitFrames = 0;
@@ -30,8 +33,8 @@ struct BenchFigures {
   std::vector<MomentFigure> moments;
   QString failure;
 
-  HEARTS_RECORD(startMs, peakMb, waitCpuPercent, waitSeconds, waitFrames, residentMbAfterTrips,
-                moments, failure)
+  HEARTS_RECORD(startMs, peakMb, runPeakMb, waitCpuPercent, waitSeconds, waitFrames,
+                residentMbAfterTrips, moments, failure)
 };
 
 }  // namespace hearts

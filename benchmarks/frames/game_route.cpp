@@ -206,6 +206,8 @@ Task GameRoute::SitDown() {
   _meter.Begin("a scene loads");
   OrvekUtil::LoadGameScene(GameActionsEnum::game_start);
   if (!co_await Until("the deal", [] { return Phase() == GamePhase::dealing; })) co_return;
+  figures.runPeakMb = ProcessMemory::PeakMb();
+  ProcessMemory::RestartPeak();
   _meter.Begin("the deal");
   co_await Until("the end of the deal", [] { return Phase() == GamePhase::redealChoice; });
   _meter.End();
@@ -290,6 +292,7 @@ Task GameRoute::Play() {
   if (figures.failure.isEmpty()) co_await WaitForThePlayer();
   if (figures.failure.isEmpty()) co_await PlayTricks(6);
   figures.peakMb = ProcessMemory::PeakMb();
+  figures.runPeakMb = std::max(figures.runPeakMb, figures.peakMb);
   if (figures.failure.isEmpty()) co_await ChangeScenes(6);
   _meter.End();
 

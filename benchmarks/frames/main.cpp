@@ -213,12 +213,16 @@ int Conduct() {
           .arg(emptyStart, 0, 'f', 0)
           .arg(kStarts),
       "at most 1.3 times", gameStart <= 1.3 * emptyStart);
-  Row("Peak memory at the table",
-      QString("%1 MB, %2 times the empty window's %3 MB")
-          .arg(played->peakMb, 0, 'f', 0)
-          .arg(played->peakMb / emptyPeak, 0, 'f', 2)
-          .arg(emptyPeak, 0, 'f', 0),
-      "at most 1.5 times", played->peakMb <= 1.5 * emptyPeak);
+  const auto peakRow = [emptyPeak](const QString& figure, double peakMb) {
+    Row(figure,
+        QString("%1 MB, %2 times the empty window's %3 MB")
+            .arg(peakMb, 0, 'f', 0)
+            .arg(peakMb / emptyPeak, 0, 'f', 2)
+            .arg(emptyPeak, 0, 'f', 0),
+        "at most 1.5 times", peakMb <= 1.5 * emptyPeak);
+  };
+  peakRow("Peak memory at the table, from sitting down", played->peakMb);
+  peakRow("For comparison, peak memory over the whole run, the menu included", played->runPeakMb);
   if (const auto& trips = played->residentMbAfterTrips; trips.size() >= 2) {
     const double growth = trips.back() - trips.front();
     constexpr double kFlatShare = 0.05;

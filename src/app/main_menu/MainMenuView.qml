@@ -11,6 +11,8 @@ Item {
 
     required property var model
     required property var cities
+    // Set while the menu is shown from a still picture: its parts then keep no pictures of their own.
+    property bool shownAsStill: false
     readonly property var fit: model.fitter.Fit(
         Qt.size(bottomRow.width, safeArea.height - Theme.gap), topBar.height, [logo.height, tables.height],
         [daily.width, daily.width, daily.width, daily.width], Qt.size(daily.width, daily.height),
@@ -38,6 +40,7 @@ Item {
         width: parent.width
         scale: root.fit.scale
         model: root.cities.CitiesEntryScrollView
+        shownAsStill: root.shownAsStill
     }
 
     SafeAreaContainer {
@@ -50,7 +53,7 @@ Item {
             width: parent.width - 2 * x
             height: 116
             // One picture, which the tables moving below it leave as it is.
-            layer.enabled: true
+            layer.enabled: !root.shownAsStill
             layer.textureSize: Viewport.pixelsOf(Qt.size(width, height), Viewport.density)
 
             BaseButton {
@@ -105,6 +108,7 @@ Item {
                 spacing: Theme.gap
 
                 MenuButton {
+                    shownAsStill: root.shownAsStill
                     model: root.model.shopButton.ShopPanelOpenButton
                     key: "Shop"
                     sprite: "Images/icons/shop"
@@ -112,6 +116,7 @@ Item {
                 }
 
                 MenuButton {
+                    shownAsStill: root.shownAsStill
                     model: root.model.FreeRewardOpenButton
                     key: "Free Rewards"
                     sprite: "Images/icons/gift"
@@ -120,6 +125,7 @@ Item {
             }
 
             MenuButton {
+                shownAsStill: root.shownAsStill
                 id: daily
 
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -136,6 +142,7 @@ Item {
                 spacing: Theme.gap
 
                 MenuButton {
+                    shownAsStill: root.shownAsStill
                     model: root.model.BtnSpinWheel
                     key: "Spin Wheel"
                     sprite: "Images/icons/wheel"
@@ -143,6 +150,7 @@ Item {
                 }
 
                 MenuButton {
+                    shownAsStill: root.shownAsStill
                     model: root.model.AchievementOpenButton
                     key: "Achievements"
                     sprite: "Images/icons/trophy"

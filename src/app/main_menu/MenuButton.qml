@@ -10,6 +10,8 @@ BaseButton {
     property Tone tone: Theme.wood
     // Active while a reward waits behind the button.
     property var dot: null
+    // While the menu is shown from a still picture, the button keeps no picture of its own.
+    property bool shownAsStill: false
 
     implicitWidth: 204
     implicitHeight: 132
@@ -21,7 +23,7 @@ BaseButton {
         y: -Theme.gap
         width: root.width + 2 * Theme.gap
         height: root.height + 2 * Theme.gap
-        layer.enabled: true
+        layer.enabled: !root.shownAsStill
         layer.textureSize: Viewport.pixelsOf(Qt.size(width, height), Viewport.density)
 
         Bevel {

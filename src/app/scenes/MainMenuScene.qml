@@ -16,9 +16,12 @@ Item {
         anchors.fill: parent
         model: root.scene.menu
         cities: root.scene.cities
+        shownAsStill: still.visible
     }
 
     ShadedStill {
+        id: still
+
         sourceItem: menu
         panels: [spinWheel, collector.panelView, menuPanels.levelUp]
     }

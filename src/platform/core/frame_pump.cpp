@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/spare_memory.h"
+
 namespace hearts {
 namespace {
 
 constexpr double kLongestSleepSeconds = 3600;
+// About a second of movement, such as a scene change or a trick.
+constexpr int kBusySpellFrames = 60;
 
 }  // namespace
 
@@ -22,6 +26,13 @@ FramePump::FramePump(FrameLoop& loop) : _loop(loop) {
 void FramePump::RunFrame() {
   _sinceFrame.restart();
   _loop.Step();
+  const auto seconds = _loop.SecondsUntilNextFrame();
+  if (seconds == 0.0) {
+    ++_movingFramesSinceHandBack;
+  } else if (_movingFramesSinceHandBack >= kBusySpellFrames) {
+    _movingFramesSinceHandBack = 0;
+    SpareMemory::HandBack();
+  }
   Plan();
 }
 

@@ -1,5 +1,6 @@
 // Drives a frame loop from Qt's event loop: at the target frame rate while something moves, else
-// only when a call is due.
+// only when a call is due. When the game falls still after a spell of movement, the memory that the
+// spell freed goes back to the system.
 #pragma once
 
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@ class FramePump {
   FrameLoop& _loop;
   QTimer _timer;
   QElapsedTimer _sinceFrame;
+  int _movingFramesSinceHandBack = 0;
   Owner _listening;
 };
 

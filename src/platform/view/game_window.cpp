@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include "platform/core/spare_memory.h"
 #include "platform/services/device.h"
 #include "platform/view/picture_provider.h"
 #include "platform/view/viewport.h"
@@ -11,6 +12,7 @@
 namespace hearts {
 
 GameWindow::GameWindow(const QUrl& source, const QVariantMap& properties, QSize size) {
+  SpareMemory::MapLargeBlocksApart();
   engine()->addImportPath("qrc:/");
   engine()->addImageProvider("picture", new PictureProvider);
   setResizeMode(SizeRootObjectToView);

@@ -1,11 +1,19 @@
 #include "platform/view/scene_view.h"
 
 #include <QQmlEngine>
+#include <QTimer>
 
 #include "platform/core/run.h"
+#include "platform/core/spare_memory.h"
 #include "platform/scene/stage.h"
 
 namespace hearts {
+namespace {
+
+// By then the renderer has let go of the scene before.
+constexpr int kHandBackAfterMs = 500;
+
+}  // namespace
 
 void SceneView::componentComplete() {
   QQuickItem::componentComplete();
@@ -48,6 +56,7 @@ void SceneView::ShowScene() {
       {"height", height()},
   })));
   if (!_view) qCritical("%s", qUtf8Printable(component->errorString()));
+  QTimer::singleShot(kHandBackAfterMs, this, &SpareMemory::HandBack);
 }
 
 }  // namespace hearts

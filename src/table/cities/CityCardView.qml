@@ -10,6 +10,8 @@ BaseButton {
 
     readonly property real corner: 22
     readonly property bool locked: model.LockedLabelBackImg.active
+    // While the menu is shown from a still picture, the card keeps no picture of its own.
+    property bool shownAsStill: false
 
     // An amount of coins under its caption.
     component Figure: Item {
@@ -68,7 +70,7 @@ BaseButton {
         y: -side
         width: root.width + 2 * side
         height: root.height + side + below
-        layer.enabled: true
+        layer.enabled: !root.shownAsStill
         layer.smooth: true
         layer.textureSize: Viewport.pixelsOf(Qt.size(width * 1.25, height * 1.25), Viewport.density)
 

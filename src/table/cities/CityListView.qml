@@ -7,6 +7,8 @@ import Hearts.Ui
 SnapListView {
     id: root
 
+    property bool shownAsStill: false
+
     implicitHeight: 432
     delegate: OnDemand {
         id: place
@@ -23,6 +25,7 @@ SnapListView {
 
         CityCardView {
             model: place.item
+            shownAsStill: root.shownAsStill
         }
     }
 }
