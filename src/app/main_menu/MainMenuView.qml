@@ -53,7 +53,7 @@ Item {
             width: parent.width - 2 * x
             height: 116
             // One picture, which the tables moving below it leave as it is.
-            layer.enabled: !root.shownAsStill
+            layer.enabled: Viewport.layers && !root.shownAsStill
             layer.textureSize: Viewport.pixelsOf(Qt.size(width, height), Viewport.density)
 
             BaseButton {

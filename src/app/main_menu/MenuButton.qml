@@ -23,7 +23,7 @@ BaseButton {
         y: -Theme.gap
         width: root.width + 2 * Theme.gap
         height: root.height + 2 * Theme.gap
-        layer.enabled: !root.shownAsStill
+        layer.enabled: Viewport.layers && !root.shownAsStill
         layer.textureSize: Viewport.pixelsOf(Qt.size(width, height), Viewport.density)
 
         Bevel {

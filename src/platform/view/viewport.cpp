@@ -1,5 +1,6 @@
 #include "platform/view/viewport.h"
 
+#include <QQuickWindow>
 #include <algorithm>
 
 #include "platform/core/run.h"
@@ -20,6 +21,8 @@ double Viewport::Scale() const {
   return std::min(_windowSize.width() / kReferenceSize.width(),
                   _windowSize.height() / kReferenceSize.height());
 }
+
+bool Viewport::Layers() { return QQuickWindow::sceneGraphBackend() != u"software"; }
 
 QUrl Viewport::pictureUrl(const QString& sprite, QSizeF size, double density, bool kept) {
   const QSize pixels = pixelsOf(size, density);

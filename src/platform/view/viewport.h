@@ -23,6 +23,7 @@ class Viewport : public QObject {
   Q_PROPERTY(QSizeF canvas READ CanvasSize NOTIFY changed)
   Q_PROPERTY(double scale READ Scale NOTIFY changed)
   Q_PROPERTY(double density READ Density NOTIFY changed)
+  Q_PROPERTY(bool layers READ Layers CONSTANT)
 
  public:
   static constexpr QSizeF kReferenceSize{1280, 720};
@@ -47,6 +48,10 @@ class Viewport : public QObject {
   Q_INVOKABLE static QSize pixelsOf(QSizeF size, double density) {
     return (size * density).toSize();
   }
+
+  // Whether a part that seldom changes may be drawn once, as a layer, and shown as that picture. A
+  // software scene graph draws only what changed anyway, and not every layer faithfully.
+  static bool Layers();
 
   void SetWindow(QSizeF size, double pixelRatio);
   void SetCutouts(QMarginsF cutouts);

@@ -11,7 +11,7 @@ PanelView {
     overlayColor: Theme.cover
     // Between spins nothing on it moves but a count-down, so it is drawn as one picture, which is
     // drawn again only when something on it changes, while a prize or its flight stands above it.
-    layer.enabled: shades && !panel.closing && !model.OverlayToShowWhenSpinning.active
+    layer.enabled: Viewport.layers && shades && !panel.closing && !model.OverlayToShowWhenSpinning.active
     layer.textureSize: Viewport.pixelsOf(Qt.size(width, height), Viewport.density)
 
     Item {

@@ -70,7 +70,7 @@ BaseButton {
         y: -side
         width: root.width + 2 * side
         height: root.height + side + below
-        layer.enabled: !root.shownAsStill
+        layer.enabled: Viewport.layers && !root.shownAsStill
         layer.smooth: true
         layer.textureSize: Viewport.pixelsOf(Qt.size(width * 1.25, height * 1.25), Viewport.density)
 

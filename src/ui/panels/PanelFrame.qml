@@ -16,7 +16,7 @@ Item {
         y: -margin
         width: root.width + 2 * margin
         height: root.height + 2 * margin
-        layer.enabled: true
+        layer.enabled: Viewport.layers
         layer.smooth: true
         layer.textureSize: Viewport.pixelsOf(Qt.size(width, height), Viewport.density)
 

@@ -16,7 +16,7 @@ ShaderEffectSource {
     anchors.fill: sourceItem
     textureSize: Viewport.pixelsOf(Qt.size(width, height), Viewport.density)
     live: false
-    visible: sourceItem.visible && panels.some(view => view.shades)
+    visible: Viewport.layers && sourceItem.visible && panels.some(view => view.shades)
     opacity: panels.filter(view => view.shades && !view.panel.closing).length > 1 ? 0 : 1
     hideSource: visible
     onVisibleChanged: if (visible) scheduleUpdate()
