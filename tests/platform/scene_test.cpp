@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QTest>
+#include <QThread>
 
 #include "platform/scene/elements.h"
 #include "platform/scene/object_list.h"
@@ -40,6 +41,22 @@ class SampleScene : public Scene {
   HEARTS_HIDDEN_PART(Element, _cover)
   HEARTS_EXPOSE(rows)
   ObjectList<Label> rows;
+};
+
+// Its view takes a millisecond of real time, on the test's clock as on the wall, for each row.
+class SlowScene : public Scene {
+  Q_OBJECT
+
+ public:
+  SlowScene() : Scene(QUrl::fromLocalFile(SourcePath("tests/platform/SlowScene.qml"))) {}
+
+  Q_INVOKABLE void Spend() {
+    QThread::usleep(1000);
+    clock->Advance(0.001);
+  }
+
+  HEARTS_PART(Button, PlayButton)
+  static inline ManualClock* clock = nullptr;
 };
 
 namespace {
@@ -98,6 +115,41 @@ TEST(Views, FollowTheirComponentsAndForwardTaps) {
   screen.Frame();
   EXPECT_FALSE(screen.Sees("first"));
   EXPECT_EQ(screen.RectOf("second").top(), 0);
+}
+
+TEST(Views, BehindACoverAreMadeOverSeveralFramesAndShownOnlyWhole) {
+  TestScreen screen;
+  SlowScene::clock = &screen.clock;
+  Stage& stage = Run::Current().Scenes();
+  stage.Register<SlowScene>("slow");
+  stage.Register<SampleScene>("sample");
+
+  stage.Load("slow", /*covered=*/true);
+  screen.Frame();
+  EXPECT_TRUE(stage.ViewInTheMaking());
+  EXPECT_FALSE(screen.Sees("PlayButton"));
+  int frames = 1;
+  while (stage.ViewInTheMaking() && frames < 100) {
+    screen.Frame();
+    ++frames;
+  }
+  EXPECT_GT(frames, 2);
+  EXPECT_TRUE(screen.Sees("PlayButton"));
+
+  // In view, it is made at once however long it takes.
+  stage.Load("slow");
+  screen.Frame();
+  EXPECT_FALSE(stage.ViewInTheMaking());
+  EXPECT_TRUE(screen.Sees("PlayButton"));
+
+  // A scene that goes while its view is being made takes the unfinished view with it.
+  stage.Load("slow", /*covered=*/true);
+  screen.Frame();
+  stage.Load("sample", /*covered=*/true);
+  screen.Frame();
+  EXPECT_FALSE(stage.ViewInTheMaking());
+  EXPECT_TRUE(screen.Sees("PlayButton"));
+  EXPECT_EQ(screen.See().size(), 1);
 }
 
 TEST(Views, HearOnlyTheFirstFingerWhileMultiTouchIsOff) {

@@ -22,12 +22,13 @@ Task SceneChanger::FadeIn() {
   FadingImage.SetActive(true);
   co_await FadingImage.FadeTo(1, kFadeGameSeconds).Eased(Ease::Linear);
   _isSceneSmoothlyChanging = true;
-  Run::Current().Scenes().Load(_sceneToLoad);
+  Run::Current().Scenes().Load(_sceneToLoad, /*covered=*/true);
 }
 
 Task SceneChanger::FadeOut() {
   if (std::exchange(_isSceneSmoothlyChanging, false)) {
     co_await RealSeconds(kSettleRealSeconds);
+    while (Run::Current().Scenes().ViewInTheMaking()) co_await NextFrame();
     co_await FadingImage.FadeTo(0, kFadeGameSeconds).Eased(Ease::Linear);
   }
   FadingImage.SetActive(false);

@@ -12,12 +12,13 @@ void Stage::Register(const QString& name, SceneFactory factory) {
   _factories.insert(name, std::move(factory));
 }
 
-void Stage::Load(const QString& name) {
+void Stage::Load(const QString& name, bool covered) {
   if (!_factories.contains(name)) {
     qCritical("There is no scene named \"%s\".", qUtf8Printable(name));
     return;
   }
   _sceneToLoad = name;
+  _coverToLoad = covered;
   _loop.RequestFrame();
 }
 
@@ -47,6 +48,7 @@ void Stage::EndFrame() {
   const QString name = *std::exchange(_sceneToLoad, std::nullopt);
   Unload();
   _sceneName = name;
+  _loadedCovered = _coverToLoad;
   _scene = _factories.value(name)();
   _scene->_isRoot = true;
   _scene->FollowSwitches();
@@ -57,6 +59,7 @@ void Stage::EndFrame() {
 void Stage::Unload() {
   if (!_scene) return;
   OnSceneUnloading.Raise();
+  _viewInTheMaking = false;
   _scene->End();
   _scene.reset();
 }

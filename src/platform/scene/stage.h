@@ -41,7 +41,13 @@ class Stage {
   const QList<QUrl>& Views() const { return _views; }
 
   // Changes the scene at the end of the frame; the old one is gone before the new one is made.
-  void Load(const QString& name);
+  // `covered`: something hides the whole window meanwhile, so the new scene's view may be made over
+  // several frames, and shown once it is whole.
+  void Load(const QString& name, bool covered = false);
+  bool LoadedCovered() const { return _loadedCovered; }
+  // Whether the loaded scene's view is still being made, behind the cover.
+  bool ViewInTheMaking() const { return _viewInTheMaking; }
+  void SetViewInTheMaking(bool making) { _viewInTheMaking = making; }
   Scene* CurrentScene() const { return _scene.get(); }
   const QString& SceneName() const { return _sceneName; }
 
@@ -75,6 +81,9 @@ class Stage {
   std::unique_ptr<Scene> _scene;
   QString _sceneName;
   std::optional<QString> _sceneToLoad;
+  bool _coverToLoad = false;
+  bool _loadedCovered = false;
+  bool _viewInTheMaking = false;
   std::deque<QPointer<Component>> _toStart;
   std::vector<QPointer<Component>> _toDelete;
   Owner _listening;

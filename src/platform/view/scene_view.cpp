@@ -1,6 +1,7 @@
 #include "platform/view/scene_view.h"
 
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QTimer>
 
 #include "platform/core/run.h"
@@ -10,16 +11,41 @@
 namespace hearts {
 namespace {
 
+// Of each frame behind the cover, in real seconds: about half a frame at 60 a second, which leaves
+// room for the cover's own frame.
+constexpr double kSliceSeconds = 0.008;
 // By then the renderer has let go of the scene before.
 constexpr int kHandBackAfterMs = 500;
 
 }  // namespace
 
+// Makes views in slices of real time, as the run counts it, at the end of each frame. On a clock
+// that moves only between frames no time passes within one, so there a view is made in one go.
+class SceneView::Slices : public QQmlIncubationController {
+ public:
+  void MakeFor(double seconds) {
+    const Clock& clock = Run::Current().Calendar();
+    const double until = clock.RealSeconds() + seconds;
+    while (incubatingObjectCount() > 0 && clock.RealSeconds() < until) incubateFor(1);
+  }
+
+ protected:
+  void incubatingObjectCountChanged(int count) override {
+    if (count > 0) Run::Current().Loop().RequestFrame();
+  }
+};
+
+SceneView::SceneView() : _slices(std::make_unique<Slices>()) {}
+
+SceneView::~SceneView() { _making.clear(); }
+
 void SceneView::componentComplete() {
   QQuickItem::componentComplete();
+  qmlEngine(this)->setIncubationController(_slices.get());
   Stage& stage = Run::Current().Scenes();
-  stage.OnSceneUnloading.Listen(_listening, [this] { _view.reset(); });
+  stage.OnSceneUnloading.Listen(_listening, [this] { Unload(); });
   stage.OnSceneLoaded.Listen(_listening, [this] { ShowScene(); });
+  Run::Current().Loop().OnFrameEnding.Listen(_listening, [this] { MakeMore(); });
   ShowScene();
   // The other scenes' views are compiled on Qt's loader thread meanwhile, so that the first visit
   // to each does not stop the frame for it.
@@ -36,8 +62,14 @@ void SceneView::geometryChange(const QRectF& geometry, const QRectF& old) {
   if (_view) _view->setSize(geometry.size());
 }
 
+void SceneView::Unload() {
+  _making.clear();
+  _view.reset();
+}
+
 void SceneView::ShowScene() {
-  Scene* scene = Run::Current().Scenes().CurrentScene();
+  Stage& stage = Run::Current().Scenes();
+  Scene* scene = stage.CurrentScene();
   if (!scene || scene->ViewUrl().isEmpty()) return;
 
   QQmlComponent*& component = _compiled[scene->ViewUrl()];
@@ -49,14 +81,38 @@ void SceneView::ShowScene() {
     return;
   }
   QQmlEngine::setObjectOwnership(scene, QQmlEngine::CppOwnership);
-  _view.reset(qobject_cast<QQuickItem*>(component->createWithInitialProperties({
+  const bool covered = stage.LoadedCovered();
+  _making.setInitialProperties({
       {"scene", QVariant::fromValue<QObject*>(scene)},
       {"parent", QVariant::fromValue<QQuickItem*>(this)},
       {"width", width()},
       {"height", height()},
-  })));
-  if (!_view) qCritical("%s", qUtf8Printable(component->errorString()));
-  QTimer::singleShot(kHandBackAfterMs, this, &SpareMemory::HandBack);
+      {"visible", !covered},
+  });
+  component->create(_making);
+  // Behind a cover the first slice comes at the end of this frame.
+  stage.SetViewInTheMaking(covered);
+  if (!covered) {
+    _making.forceCompletion();
+    MakeMore();
+  }
+}
+
+void SceneView::MakeMore() {
+  if (_making.isLoading()) _slices->MakeFor(kSliceSeconds);
+  if (_making.isNull() || _making.isLoading()) return;
+
+  if (_making.isReady()) {
+    _view.reset(qobject_cast<QQuickItem*>(_making.object()));
+    if (_view) {
+      _view->setSize(size());
+      _view->setVisible(true);
+    }
+    QTimer::singleShot(kHandBackAfterMs, this, &SpareMemory::HandBack);
+  }
+  for (const QQmlError& error : _making.errors()) qCritical("%s", qUtf8Printable(error.toString()));
+  _making.clear();
+  Run::Current().Scenes().SetViewInTheMaking(false);
 }
 
 }  // namespace hearts
