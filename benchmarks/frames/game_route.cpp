@@ -205,7 +205,11 @@ Task GameRoute::SitDown() {
   OrvekConstants::GemsPerGame() = 0;
   _meter.Begin("a scene loads");
   OrvekUtil::LoadGameScene(GameActionsEnum::game_start);
-  if (!co_await Until("the deal", [] { return Phase() == GamePhase::dealing; })) co_return;
+  // The frames in which the table's view is still being made behind the cover are the scene's load.
+  const auto dealing = [] {
+    return Phase() == GamePhase::dealing && !Run::Current().Scenes().ViewInTheMaking();
+  };
+  if (!co_await Until("the deal", dealing)) co_return;
   figures.runPeakMb = ProcessMemory::PeakMb();
   ProcessMemory::RestartPeak();
   _meter.Begin("the deal");
