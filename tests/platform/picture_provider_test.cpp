@@ -1,14 +1,17 @@
 #include "platform/view/picture_provider.h"
 
 #include <QImage>
+#include <QQuickWindow>
+#include <QSGTexture>
 #include <QTemporaryDir>
+#include <QTest>
+#include <memory>
 
 #include "platform/view/viewport.h"
 
 namespace hearts {
 namespace {
 
-// Pictures of 4 MB each: three fit among the recent ones, four do not.
 constexpr QSize kLarge(1000, 1000);
 
 class Pictures : public testing::Test {
@@ -24,37 +27,49 @@ class Pictures : public testing::Test {
   }
 
   // The provider's answer, by the address that a view asks for.
-  QImage Ask(const QString& sprite, bool kept) {
+  std::unique_ptr<PictureTexture> Ask(const QString& sprite, bool kept) {
     const QString url = Viewport::pictureUrl(sprite, kLarge, 1, kept).toString();
-    return _provider.requestImage(url.sliced(QString("image://picture/").size()), nullptr, {});
+    const QString id = url.sliced(QString("image://picture/").size());
+    return std::unique_ptr<PictureTexture>(
+        dynamic_cast<PictureTexture*>(_provider.requestTexture(id, nullptr, {})));
   }
 
-  // Whether the sprite comes back as the very picture it was, after a crowd of recent others.
-  bool Survives(const QString& sprite, bool kept, int crowd) {
-    const qint64 first = Ask(sprite, kept).cacheKey();
-    for (int other = 1; other <= crowd; ++other) Ask(Sprite(other), false);
-    return Ask(sprite, kept).cacheKey() == first;
-  }
+  // The key of the picture that the provider rasterised for it.
+  qint64 PictureOf(const QString& sprite, bool kept) { return Ask(sprite, kept)->image().cacheKey(); }
 
  private:
   QTemporaryDir _folder;
   PictureProvider _provider;
 };
 
-TEST_F(Pictures, AKeptPictureOutlastsACrowdThatPushesARecentOneOut) {
-  const QString backdrop = Sprite(0);
-  EXPECT_EQ(Ask(backdrop, true).size(), kLarge);
-  EXPECT_EQ(Ask(backdrop, true).size(), Ask(backdrop, false).size());
+TEST_F(Pictures, AreLetGoOnceTheirTextureIsMadeAndRasterisedAgainWhenItMustBeMadeAgain) {
+  QQuickWindow window;
+  window.resize(40, 40);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&window] { return window.isSceneGraphInitialized(); }));
 
-  EXPECT_TRUE(Survives(backdrop, true, 4));
-  EXPECT_FALSE(Survives(backdrop, false, 4));
+  const auto picture = Ask(Sprite(1), false);
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->image().pixel(500, 500), QColor::fromHsv(40, 200, 200).rgb());
+  EXPECT_EQ(picture->textureSize(), kLarge);
+  EXPECT_EQ(picture->textureByteCount(), kLarge.width() * kLarge.height() * 4);
+
+  for (int made = 1; made <= 2; ++made) {
+    const std::unique_ptr<QSGTexture> texture(picture->createTexture(&window));
+    ASSERT_TRUE(texture) << made;
+    EXPECT_EQ(texture->textureSize(), kLarge) << made;
+    EXPECT_TRUE(picture->image().isNull()) << made;
+  }
 }
 
-TEST_F(Pictures, KeptPicturesTakeTheirShareOfTheSameBudget) {
-  const QString recent = Sprite(0);
-  EXPECT_TRUE(Survives(recent, false, 2));
-  Ask(Sprite(9), true);
-  EXPECT_FALSE(Survives(recent, false, 2));
+TEST_F(Pictures, OnlyKeptOnesStayRasterisedAndAMissingOneIsAnError) {
+  const QString backdrop = Sprite(0);
+  EXPECT_EQ(PictureOf(backdrop, true), PictureOf(backdrop, true));
+  EXPECT_NE(PictureOf(backdrop, false), PictureOf(backdrop, false));
+  EXPECT_EQ(Ask(backdrop, true)->textureSize(), Ask(backdrop, false)->textureSize());
+
+  EXPECT_FALSE(Ask("Images/none/such", false));
+  EXPECT_FALSE(Ask("Images/none/such", true));
 }
 
 }  // namespace

@@ -2,19 +2,20 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QSvgRenderer>
 #include <QUrl>
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "platform/storage/assets.h"
 
 namespace hearts {
 namespace {
 
-constexpr qsizetype kCacheBytes = 12 << 20;
-// Out of the same budget, so that keeping costs no memory: enough for a 1280 x 720 backdrop.
-constexpr qsizetype kKeptBytes = kCacheBytes / 2;
+// Enough for a 1280 x 720 backdrop.
+constexpr qsizetype kKeptBytes = 6 << 20;
 constexpr QStringView kKept = u"kept/";
 constexpr QSize kLargest(4096, 4096);
 
@@ -46,31 +47,56 @@ QImage Rasterise(const QString& file, QSize box) {
   return image;
 }
 
+// `picture` is the box, then the sprite.
+QImage Rasterise(const QString& picture) {
+  const QSize box(picture.section('/', 0, 0).toInt(), picture.section('/', 1, 1).toInt());
+  const Sprite sprite = QUrl::fromPercentEncoding(picture.section('/', 2).toUtf8());
+  return Rasterise(Assets::FileOf(sprite), box);
+}
+
 }  // namespace
 
-PictureProvider::PictureProvider()
-    : QQuickImageProvider(Image), _recent(kCacheBytes), _kept(kKeptBytes) {}
+PictureTexture::PictureTexture(QString picture, QImage image)
+    : _picture(std::move(picture)),
+      _size(image.size()),
+      _bytes(static_cast<int>(image.sizeInBytes())),
+      _image(std::move(image)) {}
 
-QImage PictureProvider::requestImage(const QString& id, QSize* size,
-                                     const QSize& /*requestedSize*/) {
+QSGTexture* PictureTexture::createTexture(QQuickWindow* window) const {
+  QMutexLocker lock(&_mutex);
+  const QImage image = _image.isNull() ? Rasterise(_picture) : std::exchange(_image, {});
+  lock.unlock();
+  return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
+}
+
+QImage PictureTexture::image() const {
+  const QMutexLocker lock(&_mutex);
+  return _image;
+}
+
+PictureProvider::PictureProvider() : QQuickImageProvider(Texture), _kept(kKeptBytes) {}
+
+QQuickTextureFactory* PictureProvider::requestTexture(const QString& id, QSize* size,
+                                                      const QSize& /*requestedSize*/) {
   const bool keep = id.startsWith(kKept);
   const QString picture = keep ? id.sliced(kKept.size()) : id;
-  QCache<QString, QImage>& cache = keep ? _kept : _recent;
-  QMutexLocker lock(&_mutex);
   QImage image;
-  if (const QImage* cached = cache.object(picture)) {
-    image = *cached;
+  if (keep) {
+    QMutexLocker lock(&_mutex);
+    if (const QImage* cached = _kept.object(picture)) {
+      image = *cached;
+    } else {
+      lock.unlock();
+      image = Rasterise(picture);
+      lock.relock();
+      _kept.insert(picture, new QImage(image), image.sizeInBytes());
+    }
   } else {
-    lock.unlock();
-    const QSize box(picture.section('/', 0, 0).toInt(), picture.section('/', 1, 1).toInt());
-    const Sprite sprite = QUrl::fromPercentEncoding(picture.section('/', 2).toUtf8());
-    image = Rasterise(Assets::FileOf(sprite), box);
-    lock.relock();
-    cache.insert(picture, new QImage(image), image.sizeInBytes());
-    _recent.setMaxCost(kCacheBytes - _kept.totalCost());
+    image = Rasterise(picture);
   }
+  if (image.isNull()) return nullptr;
   if (size) *size = image.size();
-  return image;
+  return new PictureTexture(picture, std::move(image));
 }
 
 }  // namespace hearts
