@@ -10,20 +10,21 @@ SnapListView {
     property bool shownAsStill: false
 
     implicitHeight: 432
-    delegate: OnDemand {
+    // Every card is made with the list, so that none is made in the middle of a scroll.
+    delegate: Item {
         id: place
 
         required property var item
-        readonly property bool inSight: Math.abs(item.offset.x + root.model.position) < root.width / 2 + 200
 
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -22
-        visible: inSight
-        // A card is made when it first comes into sight, and then kept.
-        active: false
-        onInSightChanged: active = active || inSight
+        implicitWidth: card.implicitWidth
+        implicitHeight: card.implicitHeight
+        visible: Math.abs(item.offset.x + root.model.position) < root.width / 2 + 200
 
         CityCardView {
+            id: card
+
             model: place.item
             shownAsStill: root.shownAsStill
         }
