@@ -35,7 +35,9 @@ class Pictures : public testing::Test {
   }
 
   // The key of the picture that the provider rasterised for it.
-  qint64 PictureOf(const QString& sprite, bool kept) { return Ask(sprite, kept)->image().cacheKey(); }
+  qint64 PictureOf(const QString& sprite, bool kept) {
+    return Ask(sprite, kept)->image().cacheKey();
+  }
 
  private:
   QTemporaryDir _folder;
