@@ -1,3 +1,4 @@
+#include "foundation/reports/print_log.h"
 #include "hearts/hearts_engine.h"
 #include "hearts/rules/rules.h"
 #include "hearts/statistics/user_data_manager.h"
@@ -32,11 +33,13 @@ void CardManagerHearts::GlowCardAllowedToTouch() {
 }
 
 void CardManagerHearts::AddToThrownCardList(Card& card) {
+  const bool follows = !CurrentThrownCards.empty();
   _engine.Seats[card.ParentListIndex].ThrownCard = &card;
   CurrentThrownCards.push_back(&card);
   AllThrownCards.push_back(&card);
   if (card.Value().IsHeart()) {
     ++_engine.Game.HeartCardCount;
+    if (follows && card.ParentListIndex == kHumanSeat) PrintLog::Log("Heart broken by human");
     _engine.Game.isHeartBroken = true;
   }
 }
