@@ -43,11 +43,14 @@ TEST_F(WalletTest, TakesOverIntegerAmountsAndAddsCurrenciesThatTheStoredListLack
   Preferences::SetString("key_saved_currency_data", R"(["coin"])");
 
   Currency::IncreaseCurrency(gem, 5);
+  // Taking a negative amount adds it to a balance, but one that is missing starts at nothing.
+  Currency::DecreaseCurrency(none, -5);
 
   EXPECT_EQ(Preferences::GetFloat("coin"), 1500);
   EXPECT_EQ(Preferences::GetFloat("gem"), 5);
+  EXPECT_EQ(Preferences::GetFloat("none", -1), 0);
   EXPECT_EQ(Preferences::GetInt("old_currency_data_transfered"), 1);
-  EXPECT_EQ(Preferences::GetString("key_saved_currency_data"), R"(["coin","gem"])");
+  EXPECT_EQ(Preferences::GetString("key_saved_currency_data"), R"(["coin","gem","none"])");
 }
 
 TEST_F(WalletTest, ADamagedListLosesNoBalance) {

@@ -1,6 +1,6 @@
-// The player's items by category, with their locks and one equipped item in each. The game does not
-// use it yet: it is ready to be switched on. Selecting and unlocking are stored at once; adding,
-// replacing and removing reach the file with the next of those.
+// The player's items by category, with their locks and one equipped item in each. No screen of the
+// game shows it; only its module switch starts it. Selecting and unlocking are stored at once;
+// adding, replacing and removing reach the file with the next of those.
 #pragma once
 
 #include <QStringList>

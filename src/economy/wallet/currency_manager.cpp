@@ -48,6 +48,8 @@ void CurrencyManager::IncreaseCurrency(const QString& identifier, std::int64_t a
 }
 
 void CurrencyManager::DecreaseCurrency(const QString& identifier, std::int64_t amount) {
+  // A currency that the wallet lacks starts at nothing, whatever is taken from it.
+  if (!_amounts.contains(identifier)) return Change(identifier, 0, /*endsFirstLogin=*/true);
   IncreaseCurrency(identifier, SaturatingMultiply(amount, -1));
 }
 
