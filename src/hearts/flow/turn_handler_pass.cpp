@@ -57,7 +57,7 @@ Task TurnHandlerHearts::PassCards() {
   const auto givers = GiversInOrder(currentPassDirection);
   for (const Seat giver : givers) {
     co_await MovePassCard(ReceiverOf(giver, currentPassDirection), giver);
-    MainAudioManager::Play(SoundToPlayEnum::CardSwap);
+    MainAudioManager::Play(SoundToPlayEnum::CardSwap, /*overlap=*/false);
   }
   co_await DelayThrowingCard();
 }

@@ -125,7 +125,7 @@ Task TurnHandlerHearts::MoveAllThrownCardsToWinner() {
   co_await Seconds(timing::kBeforeTrickFlight);
 
   winCard.SetCardGlow(false);
-  MainAudioManager::Play(SoundToPlayEnum::CardSwap);
+  MainAudioManager::Play(SoundToPlayEnum::CardSwap, /*overlap=*/false);
   const QPointF points = _engine.Table().PointsPosition(winnerSeat);
   for (Card* card : trick) {
     card->GlideTo(Lerp(card->Position(), points, 0.99), card->Rotation(), timing::kTrickFlight);
