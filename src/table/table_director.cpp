@@ -77,7 +77,7 @@ void TableDirector::Show(TablePart part, bool shown) {
     case TablePart::turnBanner:
       return ui.TurnBanner.SetNotificationPanel(shown);
     case TablePart::scoreBoard:
-      return ui.WinnerPanel.ClosedWithButtonClick();
+      return ui.WinnerPanel.ShowWinnerPanel(shown);
   }
 }
 

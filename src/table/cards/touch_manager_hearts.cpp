@@ -54,6 +54,7 @@ void TouchManagerHearts::Touched(QObject* touched, QPointF point) {
   if (IsPicking()) TogglePick(*card);
   card->SetSortingOrder(kHeldCardOrder);
   _card = card;
+  _initialPos = card->Position();
   _swipeTime = Time::GameSeconds();
   _firstPosition = _lastPosition = _camera.ToWorld(point);
 }
@@ -116,8 +117,11 @@ void TouchManagerHearts::LetGo(bool throwing) {
   if (throwing && _engine.Throw(card)) {
     ClearTurnNotification();
   } else if (dragged && _engine.Seats.Human().Holds(card)) {
-    card.MoveToDestinationWithoutScaleAnim(GetCardPosition(card.IndexInParent, true),
-                                           kReturnSeconds);
+    // Back to its slot in the fan, or to where it lay when it has none.
+    const QPointF home = CardPositionExists(card.IndexInParent)
+                             ? GetCardPosition(card.IndexInParent, /*forValidCard=*/true)
+                             : _initialPos;
+    card.MoveToDestinationWithoutScaleAnim(home, kReturnSeconds);
   }
 }
 

@@ -56,8 +56,10 @@ class TouchManagerHearts : public Component, public Singleton<TouchManagerHearts
   Cards _touchedCards;
   CardPositions _cardPositions;
 
-  // The held card; when it was touched, in game seconds; and the finger's way, in world units.
+  // The held card; where it lay and when it was touched, in game seconds; and the finger's way, in
+  // world units.
   Card* _card = nullptr;
+  QPointF _initialPos;
   double _swipeTime = 0;
   QPointF _firstPosition;
   QPointF _lastPosition;

@@ -93,8 +93,12 @@ void ThrownCardDetailsDisplayPanel::RewardAdWatched(bool success) {
 }
 
 void ThrownCardDetailsDisplayPanel::UnlockTheHistoryPanel() {
-  _budget.Refill();
   _confirmationPanelForThrownCardUnlock.ClosedWithButtonClick();
+  ResetToFullAvailableUnlockCount();
+}
+
+void ThrownCardDetailsDisplayPanel::ResetToFullAvailableUnlockCount() {
+  _budget.Refill();
   LoadSavedDetailsAndUpdateUI();
 }
 

@@ -35,6 +35,8 @@ class ThrownCardDetailsDisplayPanel : public Element {
   void ShowRewardedAd();
   void RewardAdWatched(bool success);
   void UnlockTheHistoryPanel();
+  // Every view back, stored and shown.
+  void ResetToFullAvailableUnlockCount();
   void ResumeGameTouch() { _touch.WatchingAdToUnlockThrownCard = false; }
 
   SuitRowStyle Style;

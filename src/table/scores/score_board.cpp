@@ -52,6 +52,14 @@ void ScoreBoard::AnimateScore() {
   WhileEnabled().StartTask(WriteNewestRound());
 }
 
+void ScoreBoard::ShowWinnerPanel(bool show) {
+  if (show) {
+    Open();
+  } else {
+    ClosedWithButtonClick();
+  }
+}
+
 Task ScoreBoard::WriteNewestRound() {
   co_await Seconds(kBeforeFirstSeatSeconds);
   for (const Seat seat : kSeats) {

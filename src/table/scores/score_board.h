@@ -28,6 +28,8 @@ class ScoreBoard : public PanelWithDotWeen {
   void ViewScore();
   // Opens the board for the round that has just been scored.
   void AnimateScore();
+  // Opens the board as it stands, or closes it.
+  void ShowWinnerPanel(bool show);
 
  private:
   std::span<const int> ScoresOf(Seat seat) const;
