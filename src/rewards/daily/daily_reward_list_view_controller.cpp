@@ -62,6 +62,8 @@ void DailyRewardListViewController::OnCreated() {
 void DailyRewardListViewController::OnEnabled() {
   DailyRewards::OnStreakUpdated().Listen(WhileEnabled(),
                                          [this](int streak) { StreakUpdated(streak); });
+  // In every mode the test date is fixed the first time the calendar is seen.
+  DailyRewards::GetTestDate();
   ItemListController::OnEnabled();
   ReloadData();
   StreakUpdated(DailyRewards::GetDailyRewardStreak());

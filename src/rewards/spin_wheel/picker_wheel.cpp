@@ -17,7 +17,7 @@ constexpr double kDegreesPerSecond = 720;
 // The share of a piece's width in which the pointer may come to rest.
 constexpr double kRestingShare = 0.75;
 
-constexpr double kTickVolume = 0.8;
+constexpr double kTickVolume = 0.5;
 // At full speed several pieces pass in a frame, and a tick for each would be a buzz.
 constexpr double kTickGapSeconds = 0.05;
 constexpr double kFlickDegrees = -24;
