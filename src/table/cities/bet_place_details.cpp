@@ -4,7 +4,6 @@
 #include "foundation/scenes/orvek_util.h"
 #include "hearts/scoring/rank_score_handler.h"
 #include "hearts/statistics/user_data_manager.h"
-#include "ui/audio/main_audio_manager.h"
 
 namespace hearts {
 namespace {
@@ -63,7 +62,6 @@ void BetPlaceDetails::UnlockWithAnimation() {
 }
 
 Task BetPlaceDetails::BreakTheLock() {
-  MainAudioManager::Play(SoundToPlayEnum::CityUnlock);
   const auto rattle = [this](double progress) { Padlock.SetRotation(24 * Punch(progress, 6)); };
   Tween rattling = Tween(kRattleSeconds, rattle).Eased(Ease::Linear);
   co_await std::move(rattling);

@@ -2,7 +2,6 @@
 
 #include "foundation/state/orvek_constants.h"
 #include "table/scores/score_column.h"
-#include "ui/audio/main_audio_manager.h"
 
 namespace hearts {
 
@@ -32,7 +31,6 @@ void ResultsPanel::ShowPlace(int rank) {
   PlaceText.SetLocalizedText(places.value(rank - 1));
   PlaceImage.SetSource(Won() ? "Images/icons/trophy" : QString("Images/icons/rank_%1").arg(rank));
   Confetti.SetActive(Won());
-  if (Won()) MainAudioManager::Play(SoundToPlayEnum::GameCompleted);
 }
 
 }  // namespace hearts

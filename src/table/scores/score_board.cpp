@@ -1,6 +1,5 @@
 #include "table/scores/score_board.h"
 
-#include "ui/audio/main_audio_manager.h"
 
 namespace hearts {
 namespace {
@@ -48,7 +47,6 @@ void ScoreBoard::AnimateScore() {
     Columns[seat].AddBlankRow();
   }
   OpenWithHeads(/*viewOnly=*/false);
-  MainAudioManager::Play(SoundToPlayEnum::RoundComplete);
   WhileEnabled().StartTask(WriteNewestRound());
 }
 
