@@ -13,7 +13,7 @@ build_packages=(
   qml6-module-{qtquick-controls,qtquick-templates,qtquick-shapes}
   fonts-quicksand fonts-comfortaa fonts-material-design-icons-iconfont fonts-noto-color-emoji
 )
-display_packages=(xvfb xauth xdotool x11-apps imagemagick)
+display_packages=(xvfb xauth xdotool x11-apps imagemagick dbus-daemon)
 lint_packages=(clang-format clang-tidy-16)
 
 install_missing() {

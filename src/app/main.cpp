@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "platform/core/frame_pump.h"
 #include "platform/core/link.h"
+#include "platform/services/dbus_screen_saver.h"
 #include "platform/services/qt_audio_output.h"
 #include "platform/view/viewport.h"
 
@@ -28,8 +29,10 @@ int main(int argc, char** argv) {
     const SystemClock clock;
     const QGuiApplication application(argc, argv);
     App app(options, clock);
-    // Here and not with the other services, so that tests and the driver stay silent.
+    // Here and not with the other services, so that tests and the driver stay silent and leave the
+    // screen saver alone.
     Link<AudioOutput>::Install<QtAudioOutput>();
+    Link<ScreenSaver>::Install<DbusScreenSaver>();
     const auto window = app.OpenWindow(Viewport::kReferenceSize.toSize());
     const FramePump pump(Run::Current().Loop());
     return QGuiApplication::exec();

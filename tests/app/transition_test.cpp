@@ -3,6 +3,8 @@
 #include "foundation/scenes/advertising.h"
 #include "foundation/scenes/orvek_util.h"
 #include "foundation/state/orvek_constants.h"
+#include "platform/services/device.h"
+#include "platform/services/screen_saver.h"
 #include "support/test_run.h"
 
 namespace hearts {
@@ -96,6 +98,21 @@ TEST_F(TransitionTest, OnlyLeavingOrRestartingAGameWantsAnInterstitialAndTheRati
   advertising.ratingIsDue = true;
   EXPECT_EQ(networkAfter(OrvekUtil::LoadMainScene, GameActionsEnum::game_exit), "none");
   EXPECT_EQ(networkAfter(OrvekUtil::LoadGameScene, GameActionsEnum::new_game), "restarting");
+}
+
+TEST_F(TransitionTest, TheScreenIsKeptAwakeOnlyForTheGame) {
+  struct Recorded : ScreenSaver {
+    void KeepAwake(bool awake) override { asked << awake; }
+    QList<bool> asked;
+  };
+  const auto& saver = Link<ScreenSaver>::Install<Recorded>();
+  Run::Current().Scenes().Register<Scene>(OrvekConstants::SceneNames::TRANSITION_SCENE);
+  OrvekUtil::LoadGameScene(GameActionsEnum::game_start);
+  EXPECT_TRUE(Device::Get().IsScreenKeptAwake());
+  OrvekUtil::LoadMainScene(GameActionsEnum::game_exit);
+  EXPECT_FALSE(Device::Get().IsScreenKeptAwake());
+  OrvekUtil::LoadScene("destination", GameActionsEnum::none, /*keepScreenAwake=*/true);
+  EXPECT_EQ(saver.asked, QList<bool>({true, false, true}));
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ struct NetworkUtility {
   using Answer = std::function<void(bool)>;
 
   static bool IsNetworkAvailable() { return Device::Get().IsInternetReachable(); }
-  static void IsConnected(const Answer& internetChecked) { internetChecked(IsNetworkAvailable()); }
+  static void IsConnected(const Answer& internetChecked) {
+    if (internetChecked) internetChecked(IsNetworkAvailable());
+  }
 
   // Reads a web address.
   static void CheckInternet(Owner& owner, const QString& pingServer, Answer callback);

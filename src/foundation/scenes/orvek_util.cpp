@@ -30,7 +30,7 @@ void TransitionTo(const QString& sceneName, bool keepScreenAwake) {
   OrvekConstants::LastScene() = OrvekConstants::CurrentScene();
   SceneNames::SCENE_TO_LOAD() = sceneName;
   Run::Current().Scenes().Load(SceneNames::TRANSITION_SCENE);
-  Device::Get().keepScreenAwake = keepScreenAwake;
+  Device::Get().KeepScreenAwake(keepScreenAwake);
 }
 
 bool AskRule(QString AdNetworks::*network, bool (Advertising::*canShow)()) {

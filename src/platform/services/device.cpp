@@ -9,7 +9,9 @@
 #include <QUuid>
 #include <QWindow>
 
+#include "platform/core/link.h"
 #include "platform/core/run.h"
+#include "platform/services/screen_saver.h"
 #include "platform/storage/preferences.h"
 
 namespace hearts {
@@ -37,6 +39,11 @@ QString Device::UniqueId() {
     Preferences::SetString(kKeyInstallationId, QUuid::createUuid().toString(QUuid::Id128));
   }
   return Preferences::GetString(kKeyInstallationId);
+}
+
+void Device::KeepScreenAwake(bool awake) {
+  _screenKeptAwake = awake;
+  if (ScreenSaver* saver = Link<ScreenSaver>::Get()) saver->KeepAwake(awake);
 }
 
 void Device::CopyToClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }

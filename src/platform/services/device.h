@@ -43,8 +43,11 @@ class Device {
   QString packageIdentifier = "games.hearts";
   // In English, as in "Spanish".
   QString systemLanguage;
-  bool keepScreenAwake = false;
   bool multiTouchEnabled = true;
+
+  // While true the screen does not sleep; afterwards the system's own setting applies again.
+  void KeepScreenAwake(bool awake);
+  bool IsScreenKeptAwake() const { return _screenKeptAwake; }
 
   Event<bool> OnFocusChanged;
   Event<> OnBackKey;
@@ -56,6 +59,7 @@ class Device {
 
  private:
   std::optional<bool> _reachable;
+  bool _screenKeptAwake = false;
 };
 
 }  // namespace hearts
