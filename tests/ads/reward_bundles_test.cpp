@@ -73,6 +73,46 @@ TEST_F(RewardBundlesTest, ViewsAddUpAcrossRestartsAndStartOverTheNextDay) {
   EXPECT_EQ(panel->TxtProgress.Text(), "1/2");
 }
 
+TEST_F(RewardBundlesTest, ThePanelFillsAStarForEachViewAndOffersToCollectOnTheLast) {
+  Launch(OneSetOf({{{{"coin", 100}}, 3}}));
+  std::vector<std::tuple<QString, QString, int>> shown;
+  for (int view = 0; view < 3; ++view) {
+    ViewInterstitial();
+    int stars = 0;
+    for (const Picture* star : panel->MilestoneImgList.Items()) {
+      stars += star->Source() == "Images/icons/star" ? 1 : 0;
+    }
+    shown.emplace_back(panel->TxtProgress.Text(), panel->TxtBtnClose.Text(), stars);
+    ASSERT_TRUE(panel->BtnClose.IsActive());
+    if (view < 2) panel->BtnClose.Click();
+    Wait(200);
+  }
+  EXPECT_THAT(
+      shown, ElementsAre(std::tuple("1/3", "Tap to close", 1), std::tuple("2/3", "Tap to close", 2),
+                         std::tuple("3/3", "Tap to collect", 3)));
+  EXPECT_EQ(CoinsEarned(), 0);
+  panel->BtnClose.Click();
+  EXPECT_EQ(CoinsEarned(), 100);
+}
+
+TEST_F(RewardBundlesTest, AnAdBreakCountsDownItsNumbersInItsDuration) {
+  Launch({}, OneSetOf({{{{"coin", 7}}, 1}}));
+  AdBreakController& adBreak = panel->AdBreakCtrl;
+  adBreak.Duration = 2;
+  adBreak.MinSteps = 2;
+  adBreak.CountDownto = 1;
+  ads->ActionAppOpenAdPending.Raise();
+  std::vector<QString> numbers;
+  for (int step = 0; step < 50 && adBreak.IsActive(); ++step) {
+    if (numbers.empty() || numbers.back() != adBreak.TxtTimer.Text()) {
+      numbers.push_back(adBreak.TxtTimer.Text());
+    }
+    Wait(0.1);
+  }
+  EXPECT_THAT(numbers, ElementsAre("3", "2", "1"));
+  EXPECT_TRUE(Manager::PanelAdBreakShown());
+}
+
 TEST_F(RewardBundlesTest, EveryBundleThatWaitsForItsTapIsPaid) {
   Launch(OneSetOf({{{{"coin", 100}}, 2}, {{{"coin", 20}}, 2}}));
   for (int view = 0; view < 4; ++view) ViewInterstitial();
