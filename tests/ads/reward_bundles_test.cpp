@@ -1,6 +1,7 @@
 #include "ads/ads_fixture.h"
 #include "ads/bundles/int_ad_reward_progress.h"
 #include "ads/bundles/interstitial_reward_manager.h"
+#include "economy/level_up/owed_level_rewards.h"
 #include "economy/wallet/currency.h"
 
 namespace hearts {
@@ -118,6 +119,37 @@ TEST_F(RewardBundlesTest, EveryBundleThatWaitsForItsTapIsPaid) {
   for (int view = 0; view < 4; ++view) ViewInterstitial();
   panel->BtnClose.Click();
   EXPECT_EQ(CoinsEarned(), 120);
+}
+
+TEST_F(RewardBundlesTest, ABundleLeftWaitingWhenTheAppStopsIsPaidOnceAtTheNextMenu) {
+  const QString set = OneSetOf({{{{"coin", 300}, {"gem", 2}}, 2}});
+  const auto wallet = [] {
+    return std::pair(Currency::GetCurrencyValue(ECurrency::coin),
+                     Currency::GetCurrencyValue(ECurrency::gem));
+  };
+  Launch(set);
+  const auto [coins, gems] = wallet();
+  ViewInterstitial();
+  panel->BtnClose.Click();
+  ViewInterstitial();
+  ASSERT_EQ(panel->TxtBtnClose.Text(), "Tap to collect");
+
+  Launch(set);
+  EXPECT_EQ(wallet(), std::pair(coins, gems));
+  OwedLevelRewards::CreditAll();
+  OwedLevelRewards::CreditAll();
+  EXPECT_EQ(wallet(), std::pair(coins + 300, gems + 2));
+  EXPECT_EQ(Manager::GetRewardManagerInterstitial().GetActiveRewardBundle(), nullptr);
+
+  // Paid on the panel, nothing is owed any more.
+  Away(24 * 60 * 60);
+  Launch(set);
+  ViewInterstitial();
+  panel->BtnClose.Click();
+  ViewInterstitial();
+  panel->BtnClose.Click();
+  OwedLevelRewards::CreditAll();
+  EXPECT_EQ(wallet(), std::pair(coins + 600, gems + 4));
 }
 
 TEST_F(RewardBundlesTest, AViewIsCountedAndStoredByOneManagerOnly) {
