@@ -3,7 +3,7 @@
 #include "ads/bundles/interstitial_reward_manager.h"
 #include "ads/manager/ads_controller.h"
 #include "economy/collection/reward_collecting_script.h"
-#include "economy/wallet/currency.h"
+#include "economy/level_up/owed_level_rewards.h"
 #include "foundation/reports/reports_log.h"
 #include "platform/services/device.h"
 
@@ -125,8 +125,15 @@ void IntAdRewardProgress::FillTo(int completedMilestones) {
   _animation.CallAfter(kFillSeconds, filled, Timebase::real);
 }
 
+// They are owed from the write that unlocks the bundle on, so that an app that stops before the tap
+// loses nothing: the next menu pays what has not arrived.
 void IntAdRewardProgress::EnqueueRewards(const RewardBundle& bundle) {
-  std::ranges::copy(bundle.RewardList, std::back_inserter(_waitingRewards));
+  for (const CurrencyData& reward : bundle.RewardList) {
+    const ECurrency currency = CurrencyOf(reward);
+    if (currency == ECurrency::none) continue;
+    OwedLevelRewards::Add(currency, Magnitude(reward.value));
+    _waitingRewards.push_back(reward);
+  }
 }
 
 void IntAdRewardProgress::Close() {
@@ -151,13 +158,13 @@ void IntAdRewardProgress::PayWaitingRewards() {
   _paymentsUnderWay = 1;
   for (const CurrencyData& reward : std::exchange(_waitingRewards, {})) {
     const ECurrency currency = CurrencyOf(reward);
-    if (currency == ECurrency::none) continue;
     if (auto* collector = RewardCollectingScript::GetInstance()) {
       ++_paymentsUnderWay;
       collector->CollectCurrency(reward.value, currency,
-                                 {.onComplete = {*this, [this] { PaymentEnded(); }}});
+                                 {.onComplete = {*this, [this] { PaymentEnded(); }},
+                                  .creditPortion = OwedLevelRewards::CreditOf(currency)});
     } else {
-      Currency::IncreaseCurrency(currency, Magnitude(reward.value));
+      OwedLevelRewards::Credit(currency, Magnitude(reward.value));
     }
   }
   PaymentEnded();

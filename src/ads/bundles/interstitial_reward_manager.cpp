@@ -95,9 +95,13 @@ void InterstitialRewardManager::InterstitialAdClosedHandler() {
     panel->SetValues(0, 0, {}, /*rewardConfirmed=*/false, /*display=*/true);
     return;
   }
-  ++bundle->_adViewCount;
-  ActionBundleUpdated.Raise();
-  if (bundle->IsRewardUnlocked()) ActionRewardUnlocked.Raise(*bundle);
+  {
+    // The view and what it unlocks are stored together.
+    const Preferences::Transaction together;
+    ++bundle->_adViewCount;
+    ActionBundleUpdated.Raise();
+    if (bundle->IsRewardUnlocked()) ActionRewardUnlocked.Raise(*bundle);
+  }
   panel->SetValues(bundle->AdViewsToUnlock, bundle->_adViewCount, bundle->RewardList,
                    bundle->RewardEveryTime, /*display=*/true);
 }

@@ -75,6 +75,7 @@ void AdsController::ShowRecBannerAd(GameBannerAdPosition position) {
 }
 
 void AdsController::HideRecBannerAd() {
+  if (_adNetworksInUse.empty()) return;
   PrintLog::Log("Hiding all rec banner ads");
   for (AdNetworkInterface* network : _adNetworksInUse) network->HideRecBannerAd();
 }
@@ -94,11 +95,13 @@ void AdsController::ListenToBanners(AdNetworkInterface& network) {
   logged(network.OnRecBannerAdFailedToLoad, "Failed to load rec banner ads: ");
 
   network.OnBannerBeingShown.Listen(*this, [this](bool shown, const QString& name) {
-    PrintLog::Log(QString("Banner ad is being shown: %1:: of adNetwork: %2").arg(shown).arg(name));
+    PrintLog::Log(QString("Banner ad is being shown: %1:: of adNetwork: %2")
+                      .arg(shown ? "True" : "False", name));
     _bannerIsBeingShown = shown;
   });
   network.OnRecBannerBeingShown.Listen(*this, [this](bool shown, const QString& name) {
-    PrintLog::Log(QString("Rec banner is being show: %1 of adNetwork: %2").arg(shown).arg(name));
+    PrintLog::Log(QString("Rec banner is being show: %1 of adNetwork: %2")
+                      .arg(shown ? "True" : "False", name));
     _recBannerIsBeingShown = shown;
   });
 }

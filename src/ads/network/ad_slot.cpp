@@ -20,15 +20,15 @@ void AdSlot::Load(const QString& unitId) {
   AdvertisingService* service = Link<AdvertisingService>::Get();
   if (!service) return;
   if (unitId.isEmpty()) {
-    PrintLog::Warning(_name + " id null or empty");
+    if (!_lines.emptyId.isEmpty()) PrintLog::Warning(_lines.emptyId);
     return;
   }
   if (std::exchange(_loading, true)) {
-    PrintLog::Warning(_name + " already requested so halting double request.");
+    if (!_lines.busy.isEmpty()) PrintLog::Warning(_lines.busy);
     return;
   }
 
-  PrintLog::Log("--requesting " + _name.toLower() + " id " + unitId);
+  PrintLog::Log(_lines.requesting + unitId);
   _ad.reset();
   service->Load(_load, CreateAdRequest(_format, unitId),
                 std::bind_front(&AdSlot::LoadFinished, this));
@@ -38,18 +38,18 @@ void AdSlot::LoadFinished(std::shared_ptr<FullScreenAd> ad, const QString& error
   _loading = false;
   _ad = std::move(ad);
   if (!_ad) {
-    PrintLog::Warning(_name + " failed to load with error: " + error);
+    PrintLog::Warning(_lines.failed + error);
     OnLoadFailed.Raise(error);
     return;
   }
   ResetBackOff();
-  PrintLog::Log(_name + " loaded.");
+  PrintLog::Log(_lines.loaded);
   OnLoaded.Raise();
 }
 
 void AdSlot::RetryAfter(int seconds, Action retry) {
   PrintLog::Log(
-      QString("-- requested waiting time for %1 to reload is : %2").arg(_name).arg(seconds));
+      QString("-- requested waiting time for %1 to reload is : %2").arg(_lines.name).arg(seconds));
   _retry.StopAll();
   _retry.CallAfter(seconds, std::move(retry), Timebase::real);
 }
@@ -57,13 +57,14 @@ void AdSlot::RetryAfter(int seconds, Action retry) {
 void AdSlot::RetryAfterBackOff(Action retry) {
   RetryAfter(_waitSeconds, std::move(retry));
   _waitSeconds = std::min(2 * _waitSeconds, kLongestWaitSeconds);
-  PrintLog::Log(QString("-- Next wait time for reloading %1 is : %2").arg(_name).arg(_waitSeconds));
+  PrintLog::Log(
+      QString("-- Next wait time for reloading %1 is : %2").arg(_lines.name).arg(_waitSeconds));
 }
 
 void AdSlot::ResetBackOff() {
   _retry.StopAll();
   if (std::exchange(_waitSeconds, kFirstWaitSeconds) != kFirstWaitSeconds) {
-    PrintLog::Log("-- Resting wait time for ad reload of " + _name);
+    PrintLog::Log("-- Resting wait time for ad reload of " + _lines.name);
   }
 }
 

@@ -10,8 +10,18 @@ namespace hearts {
 
 class AdSlot {
  public:
-  // `name` stands for the format in the log.
-  AdSlot(QString name, AdFormat format) : _name(std::move(name)), _format(format) {}
+  // What the log says of the format; an empty line is left out. `requesting` is followed by the
+  // unit and `failed` by the error.
+  struct LogLines {
+    QString name;
+    QString requesting;
+    QString emptyId;
+    QString busy;
+    QString loaded;
+    QString failed;
+  };
+
+  AdSlot(LogLines lines, AdFormat format) : _lines(std::move(lines)), _format(format) {}
 
   // Null when there is none.
   FullScreenAd* Ad() const { return _ad.get(); }
@@ -36,7 +46,7 @@ class AdSlot {
 
   void LoadFinished(std::shared_ptr<FullScreenAd> ad, const QString& error);
 
-  QString _name;
+  LogLines _lines;
   AdFormat _format;
   std::shared_ptr<FullScreenAd> _ad;
   bool _loading = false;

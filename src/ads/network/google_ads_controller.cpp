@@ -98,22 +98,25 @@ void GoogleAdsController::RequestInterstitial(AdSlot& slot) {
 }
 
 void GoogleAdsController::InterstitialLoaded(AdSlot& slot) {
+  const bool forRound = &slot == &_roundInterstitial;
   FullScreenAd& ad = *slot.Ad();
   ad.OnOpened.Listen(*this, [this] {
     OnInterstitialAdOpened.Raise(AdNetwork());
     PauseGame();
   });
-  ad.OnClosed.Listen(*this, [this, &slot] {
+  ad.OnClosed.Listen(*this, [this, &slot, forRound] {
     ResumeGame();
     OnInterstitialAdClosed.Raise(AdNetwork());
     RequestInterstitial(slot);
-    PrintLog::Log("Interstitial ad closed.");
+    PrintLog::Log(forRound ? "Interstitial ad closed for round" : "Interstitial ad closed.");
   });
-  ad.OnShowFailed.Listen(*this, [this, &slot](const QString& error) {
+  ad.OnShowFailed.Listen(*this, [this, &slot, forRound](const QString& error) {
     ResumeGame();
     OnInterstitialAdShowFailed.Raise(error, AdNetwork());
     RequestInterstitial(slot);
-    PrintLog::Log("Interstitial ad failed with error:" + error);
+    PrintLog::Log((forRound ? "Interstitial ad failed for round with error:"
+                            : "Interstitial ad failed with error:") +
+                  error);
   });
   OnInterstitialAdLoaded.Raise(AdNetwork());
 }

@@ -57,10 +57,33 @@ class GoogleAdsController : public AdNetworkInterface {
   void PauseGame();
   void ResumeGame();
 
-  AdSlot _interstitial{"Interstitial ad", AdFormat::interstitial};
-  AdSlot _roundInterstitial{"Interstitial ad for round", AdFormat::interstitial};
-  AdSlot _rewarded{"Rewarded ad", AdFormat::rewarded};
-  AdSlot _appOpen{"App open ad", AdFormat::appOpen};
+  AdSlot _interstitial{{.name = "Intrestitial",
+                        .requesting = "--requesting interstitial ad id ",
+                        .emptyId = "Interstitial ad id null or empty",
+                        .busy = "Interstitial ad already requested so halting double request.",
+                        .loaded = "Interstitial ad loaded ",
+                        .failed = "Interstitial ad failed to load with error: "},
+                       AdFormat::interstitial};
+  AdSlot _roundInterstitial{
+      {.name = "IntrestitialForEachRound",
+       .requesting = "--requesting interstitial ad for round id ",
+       .emptyId = "Interstitial ad id for round  null or empty",
+       .busy = "Interstitial ad for round is in loading state. so halting double request.",
+       .loaded = "Interstitial ad for round loaded",
+       .failed = "Interstitial ad for round failed to load with error: "},
+      AdFormat::interstitial};
+  AdSlot _rewarded{{.name = "Rewarded",
+                    .requesting = "-- Requesting new reward ads.",
+                    .emptyId = "Reward ad is empty. So aborting reward ads request",
+                    .loaded = "Rewarded ad loaded.",
+                    .failed = "rewarded ad failed to load with error: "},
+                   AdFormat::rewarded};
+  AdSlot _appOpen{{.name = "AppOpen",
+                   .requesting = "$ Requesting App Open _ad. ",
+                   .emptyId = "App open ad id is null or empty, so loading cancelled",
+                   .loaded = "$ App Open _ad loaded. Please background the app and return.",
+                   .failed = "App Open _ad failed to load So reload after 30 second."},
+                  AdFormat::appOpen};
 
   bool _initialized = false;
   // Until then a load is only noted, and the start-up routine makes it.

@@ -1,5 +1,7 @@
 #include "ads/rating/game_rating_manager.h"
 
+#include <QtDebug>
+
 #include "foundation/reports/print_log.h"
 #include "foundation/text/date_and_time_helper.h"
 #include "platform/core/time.h"
@@ -20,8 +22,10 @@ constexpr auto kKeyResetVersion = "game_rating_reset_version";
 // The count of prompts is stored plus one.
 constexpr int kFirstPrompt = 1;
 
-void Increment(const char* key, int fallback = 0) {
-  Preferences::SetInt(key, SaturatingAdd(Preferences::GetInt(key, fallback), 1));
+int Increment(const char* key, int fallback = 0) {
+  const int count = SaturatingAdd(Preferences::GetInt(key, fallback), 1);
+  Preferences::SetInt(key, count);
+  return count;
 }
 
 double DaysSinceLastAsk() {
@@ -48,6 +52,9 @@ GameRatingManager::GameRatingManager() {
 }
 
 void GameRatingManager::SetRateConditions(const GameRatingConditionData& data) {
+  qDebug().noquote() << "Rating minimum session is " + QString::number(data.minSession);
+  qDebug().noquote() << "Rating minimum minute is " +
+                            QString::number(data.requiredMinPlayTimeMinutes);
   SetRateConditions(data.minSession, data.minDaysInterval, data.requiredMinPlayTimeMinutes);
   _conditions.RatePanelFrequencyOnWin = data.ratePanelFrequencyOnWin;
 }
@@ -104,10 +111,12 @@ void GameRatingManager::IncrementSessionCount() {
   if (std::exchange(_sessionCounted, true)) return;
   const Preferences::Transaction together;
   SetGameOpenTime();
-  Increment(kKeySessionCount);
+  PrintLog::Log("Session count: " + QString::number(Increment(kKeySessionCount)));
 }
 
-void GameRatingManager::IncreaseGameWonCount() { Increment(kKeyGameWonCount); }
+void GameRatingManager::IncreaseGameWonCount() {
+  PrintLog::Log("Game won count: " + QString::number(Increment(kKeyGameWonCount)));
+}
 
 void GameRatingManager::IncrementRatePanelShownCount() {
   _hasAskedThisSession = true;

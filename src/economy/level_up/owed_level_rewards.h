@@ -1,6 +1,7 @@
-// Level-up coins and gems that the player has collected but that have not all reached the wallet
-// yet. What is owed falls in the same write in which the wallet rises, so a reward is paid exactly
-// once however the app stops; what a flight leaves is paid at the next menu.
+// Coins and gems that the player has won (at a level-up, or from an interstitial's bundle) but that
+// have not all reached the wallet yet. What is owed falls in the same write in which the wallet
+// rises, so a reward is paid exactly once however the app stops; what a flight leaves is paid at
+// the next menu.
 #pragma once
 
 #include <functional>
