@@ -1,6 +1,5 @@
 #include "table/scores/score_board.h"
 
-
 namespace hearts {
 namespace {
 
