@@ -1,4 +1,5 @@
 #include "ads/ads_fixture.h"
+#include "support/idle_ad_network.h"
 
 namespace hearts {
 namespace {
@@ -7,16 +8,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // A network with banners, which the built-in one lacks. It reports what it was asked to show.
-class BannerNetwork : public AdNetworkInterface {
+class BannerNetwork : public IdleAdNetwork {
  public:
-  void InitializeAd() override {}
-  void ShowInterstitialAd() override {}
-  bool IsInterstitialAdLoadedForRound() const override { return false; }
-  void ShowInterstitialAdForRound() override {}
-  bool IsInterstitialAdLoaded() const override { return false; }
-  void LoadInterstitialAdIfNotLoaded(bool) override {}
-
-  void ShowBannerAd(GameBannerAdPosition position, float) override {
+  void ShowBannerAd(GameBannerAdPosition position, float /*bannerWidth*/) override {
     shown.push_back(position);
     OnBannerBeingShown.Raise(true, AdNetwork());
   }
@@ -24,14 +18,7 @@ class BannerNetwork : public AdNetworkInterface {
   bool IsBannerAdLoaded() const override { return true; }
 
   void ShowRecBannerAd(GameBannerAdPosition position) override { shown.push_back(position); }
-  void HideRecBannerAd() override {}
   bool IsRecBannerAdLoaded() const override { return true; }
-
-  void ShowRewardAd() override {}
-  bool IsRewardAdLoaded() const override { return false; }
-  void LoadRewardAdIfNotLoaded() override {}
-  bool IsAppOpenAdLoaded() const override { return false; }
-  void ShowAppOpenAds() override {}
 
   std::vector<GameBannerAdPosition> shown;
 };

@@ -1,29 +1,15 @@
 #include "ads/manager/ads_controller.h"
 #include "game_fixture.h"
+#include "support/idle_ad_network.h"
 
 namespace hearts {
 namespace {
 
 // Always has an interstitial, and does nothing with it by itself.
-class SilentNetwork final : public AdNetworkInterface {
+class SilentNetwork final : public IdleAdNetwork {
  public:
-  void InitializeAd() override {}
-  void ShowInterstitialAd() override {}
   bool IsInterstitialAdLoadedForRound() const override { return true; }
-  void ShowInterstitialAdForRound() override {}
   bool IsInterstitialAdLoaded() const override { return true; }
-  void LoadInterstitialAdIfNotLoaded(bool /*forRoundComplete*/) override {}
-  void ShowBannerAd(GameBannerAdPosition /*position*/, float /*bannerWidth*/) override {}
-  void HideBannerAd() override {}
-  bool IsBannerAdLoaded() const override { return false; }
-  void ShowRecBannerAd(GameBannerAdPosition /*position*/) override {}
-  void HideRecBannerAd() override {}
-  bool IsRecBannerAdLoaded() const override { return false; }
-  void ShowRewardAd() override {}
-  bool IsRewardAdLoaded() const override { return false; }
-  void LoadRewardAdIfNotLoaded() override {}
-  bool IsAppOpenAdLoaded() const override { return false; }
-  void ShowAppOpenAds() override {}
 };
 
 class BetweenRounds : public GameTest {
