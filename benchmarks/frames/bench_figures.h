@@ -18,8 +18,6 @@ struct MomentFigure {
 };
 
 struct BenchFigures {
-  // From the launch of the process to its first picture.
-  double startMs = 0;
   // The most that the process has held: at the table, from the moment that it sits down, or, for
   // the empty window, once it shows.
   double peakMb = 0;
@@ -33,8 +31,8 @@ struct BenchFigures {
   std::vector<MomentFigure> moments;
   QString failure;
 
-  HEARTS_RECORD(startMs, peakMb, runPeakMb, waitCpuPercent, waitSeconds, waitFrames,
-                residentMbAfterTrips, moments, failure)
+  HEARTS_RECORD(peakMb, runPeakMb, waitCpuPercent, waitSeconds, waitFrames, residentMbAfterTrips,
+                moments, failure)
 };
 
 }  // namespace hearts

@@ -12,11 +12,6 @@ FrameMeter::FrameMeter(QQuickWindow& window) {
       &window, &QQuickWindow::frameSwapped, &window, [this] { Swapped(); }, Qt::DirectConnection);
 }
 
-void FrameMeter::Follow(FrameLoop& loop) {
-  loop.OnFrameBeginning.Listen(_listening, [this] { StepBegins(); });
-  loop.OnFrameEnding.Listen(_listening, [this] { StepEnds(); });
-}
-
 void FrameMeter::Begin(const QString& moment) {
   const std::scoped_lock lock(_mutex);
   _moment = moment;

@@ -11,7 +11,6 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/core/frame_loop.h"
 #include "samples.h"
 
 namespace hearts {
@@ -20,8 +19,9 @@ class FrameMeter {
  public:
   explicit FrameMeter(QQuickWindow& window);
 
-  // Counts the game's frame steps as work for the next frame.
-  void Follow(FrameLoop& loop);
+  // The game's frame step, which counts as work for the next frame.
+  void StepBegins();
+  void StepEnds();
 
   // Frames that are drawn from now on count for `moment`, until `End`.
   void Begin(const QString& moment);
@@ -36,13 +36,10 @@ class FrameMeter {
 
  private:
   double NowMs() const { return static_cast<double>(_clock.nsecsElapsed()) / 1e6; }
-  void StepBegins();
-  void StepEnds();
   void Synchronizes();
   void Swapped();
 
   QElapsedTimer _clock;
-  Owner _listening;
   mutable std::mutex _mutex;
   double _stepBeganMs = 0;
   // The game's last step since the last frame was taken over, and the same for the frame that is

@@ -1,19 +1,16 @@
 // Measures the game in a real window on real time, beside an empty Qt Quick window, and prints one
 // table. `scripts/bench` runs it under Xvfb with software OpenGL.
 //
-// With no argument it conducts: it starts itself once for each measured run, with the run's role
-// as its argument, and reads the figures that the run prints as its last line.
+// With `--screen FILE`, the server's frame buffer, it conducts. It launches `hearts-empty-window`
+// and `hearts` in turn, as a player would, and times the first picture of each from the screen.
+// Then it starts itself in the role `game` for what only a played game shows, and reads the figures
+// that the run prints as its last line.
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <iostream>
 
 #include "app/app.h"
@@ -21,89 +18,27 @@
 #include "frames/bench_figures.h"
 #include "frames/frame_meter.h"
 #include "frames/game_route.h"
+#include "frames/screen_watch.h"
 #include "platform/core/frame_pump.h"
 #include "platform/core/link.h"
 #include "platform/services/qt_audio_output.h"
-#include "process_memory.h"
 
 namespace hearts {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
-constexpr auto kLaunchedVariable = "HEARTS_BENCH_LAUNCHED_NS";
 constexpr QSize kWindowSize(1280, 720);
-constexpr int kStarts = 3;
+// After one start of each that is not counted.
+constexpr int kStarts = 5;
+constexpr auto kLongestStart = std::chrono::seconds(10);
+constexpr int kLongestRunMs = 10 * 60 * 1000;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
-constexpr auto kMovingSquare = "a square moving in the empty window";
-
-// When the conductor started this process.
-SteadyClock::time_point Launched() {
-  const auto ns = qEnvironmentVariable(kLaunchedVariable).toLongLong();
-  return SteadyClock::time_point(std::chrono::nanoseconds(ns));
-}
-
-double MsSinceLaunch(SteadyClock::time_point moment) {
-  return std::chrono::duration<double, std::milli>(moment - Launched()).count();
-}
 
 void Report(const BenchFigures& figures) {
   std::cout << Json::Text(figures).toStdString() << std::endl;
 }
 
-// Reports the start and the memory a little after the first picture, and the frames drawn meanwhile
-// as `moment` if it has a name, then ends the process.
-void ReportOnceShown(FrameMeter& meter, QObject& context, const QString& moment = {}) {
-  constexpr int kLookEveryMs = 10;
-  constexpr int kShownForMs = 2000;
-  auto* look = new QTimer(&context);
-  QObject::connect(look, &QTimer::timeout, &context, [&meter, look, moment] {
-    const auto shown = meter.FirstSwap();
-    if (!shown) return;
-    look->stop();
-    meter.Begin(moment);
-    QTimer::singleShot(kShownForMs, [&meter, shown, moment] {
-      meter.End();
-      BenchFigures figures{.startMs = MsSinceLaunch(*shown), .peakMb = ProcessMemory::PeakMb()};
-      QHash<QString, Samples> moments = meter.Moments();
-      if (moments.contains(moment)) {
-        Samples& frames = moments[moment];
-        figures.moments.push_back({moment, static_cast<int>(frames.Count()),
-                                   frames.PercentileMs(99), frames.PercentileMs(100)});
-      }
-      Report(figures);
-      QCoreApplication::quit();
-    });
-  });
-  look->start(kLookEveryMs);
-}
-
-int EmptyWindow(int argc, char** argv) {
-  const QGuiApplication application(argc, argv);
-  QQuickWindow window;
-  QQmlEngine engine;
-  QQmlComponent component(&engine);
-  // A square moves across it, to show what a frame costs on this machine.
-  component.setData(R"(import QtQuick
-Item {
-    anchors.fill: parent
-    Rectangle {
-        width: 200; height: 200; color: "teal"
-        NumberAnimation on x { from: 0; to: 1080; duration: 2000; loops: Animation.Infinite }
-    }
-})",
-                    QUrl());
-  auto* root = qobject_cast<QQuickItem*>(component.create());
-  root->setParentItem(window.contentItem());
-  window.resize(kWindowSize);
-  FrameMeter meter(window);
-  window.show();
-  ReportOnceShown(meter, window, kMovingSquare);
-  return QGuiApplication::exec();
-}
-
-// As `hearts` does it, on a folder of its own.
-int Game(int argc, char** argv, bool startOnly) {
+// As `hearts` does it, on a folder of its own, with the route played through its screens.
+int Game(int argc, char** argv) {
   return ReportingErrors([&] {
     QCoreApplication::setApplicationName("hearts");
     const QTemporaryDir folder;
@@ -113,18 +48,16 @@ int Game(int argc, char** argv, bool startOnly) {
     Link<AudioOutput>::Install<QtAudioOutput>();
     const auto window = app.OpenWindow(kWindowSize);
     FrameMeter meter(*window);
-    meter.Follow(Run::Current().Loop());
-    const FramePump pump(Run::Current().Loop());
-    if (startOnly) {
-      ReportOnceShown(meter, *window);
-      return QGuiApplication::exec();
-    }
+    FrameLoop& loop = Run::Current().Loop();
+    Owner metering;
+    loop.OnFrameBeginning.Listen(metering, [&meter] { meter.StepBegins(); });
+    loop.OnFrameEnding.Listen(metering, [&meter] { meter.StepEnds(); });
+    const FramePump pump(loop);
 
     GameRoute route(*window, meter);
     Owner driving;
     const auto drive = [&]() -> Task {
       co_await route.Play();
-      if (const auto shown = meter.FirstSwap()) route.figures.startMs = MsSinceLaunch(*shown);
       Report(route.figures);
       QCoreApplication::quit();
     };
@@ -133,22 +66,61 @@ int Game(int argc, char** argv, bool startOnly) {
   });
 }
 
-// Runs this program in a role, and reads what it reports.
-std::optional<BenchFigures> Measure(const QString& role) {
-  QProcess process;
-  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  const auto now = SteadyClock::now().time_since_epoch();
-  environment.insert(kLaunchedVariable, QString::number(std::chrono::nanoseconds(now).count()));
-  process.setProcessEnvironment(environment);
-  process.start(QCoreApplication::applicationFilePath(), {role});
-  constexpr int kLongestRunMs = 10 * 60 * 1000;
+QString Beside(const QString& program) {
+  return QCoreApplication::applicationDirPath() + "/" + program;
+}
+
+// The figures in the last line that the process printed, once it has ended of itself.
+std::optional<BenchFigures> FiguresOf(QProcess& process, const QString& name) {
   if (!process.waitForFinished(kLongestRunMs) || process.exitCode() != 0) {
-    std::cerr << "The " << role.toStdString() << " run failed." << std::endl;
+    std::cerr << "The " << name.toStdString() << " run failed." << std::endl;
     return std::nullopt;
   }
   const QList<QByteArray> lines = process.readAllStandardOutput().trimmed().split('\n');
   return Json::Parse<BenchFigures>(QString::fromUtf8(lines.back()));
+}
+
+// Runs this program in a role, and reads what it reports.
+std::optional<BenchFigures> Measure(const QString& role) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process.start(QCoreApplication::applicationFilePath(), {role});
+  return FiguresOf(process, role);
+}
+
+struct Start {
+  FirstFrames first;
+  // What the empty window reports of itself.
+  std::optional<BenchFigures> figures;
+};
+
+// One launch of the empty window, to the end of its report.
+Start StartEmptyWindow(ScreenWatch& screen) {
+  QProcess process;
+  process.setStandardErrorFile(QProcess::nullDevice());
+  Start start;
+  start.first = screen.WatchLaunch([&process] { process.start(Beside("hearts-empty-window")); },
+                                   kLongestStart);
+  start.figures = FiguresOf(process, "empty window");
+  return start;
+}
+
+// One launch of the game as a new player's, on a new data folder, until its first picture.
+Start StartGame(ScreenWatch& screen) {
+  const QTemporaryDir folder;
+  QProcess process;
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  Start start;
+  start.first = screen.WatchLaunch(
+      [&] {
+        process.start(Beside("hearts"), {"--data-dir", folder.path()});
+      },
+      kLongestStart);
+  process.terminate();
+  if (!process.waitForFinished()) process.kill();
+  process.waitForFinished();
+  return start;
 }
 
 // By the timings of `hearts-bench`, beside this program.
@@ -180,19 +152,39 @@ void Row(const QString& figure, const QString& measured, const QString& mark, bo
       << std::endl;
 }
 
-int Conduct() {
+QString Ms(double ms) { return QString("%1 ms").arg(ms, 0, 'f', 0); }
+
+int Conduct(const QString& screenFile) {
+  ScreenWatch screen(screenFile);
+  if (!screen.Error().isEmpty()) {
+    std::cerr << screen.Error().toStdString() << std::endl;
+    return 1;
+  }
+  StartEmptyWindow(screen);
+  StartGame(screen);
   std::vector<double> emptyStarts;
   std::vector<double> emptyPeaks;
   std::vector<double> gameStarts;
-  MomentFigure square{kMovingSquare};
+  int unseen = 0;
+  int flatFirst = 0;
+  std::optional<double> flatFillMs;
+  MomentFigure square{"a square moving in the empty window"};
   for (int start = 0; start < kStarts; ++start) {
-    const auto empty = Measure("empty");
-    const auto game = Measure("start");
-    if (!empty || !game) return 1;
-    if (!empty->moments.empty()) square = empty->moments.front();
-    emptyStarts.push_back(empty->startMs);
-    emptyPeaks.push_back(empty->peakMb);
-    gameStarts.push_back(game->startMs);
+    const Start empty = StartEmptyWindow(screen);
+    const Start game = StartGame(screen);
+    if (!empty.figures) return 1;
+    if (!empty.figures->moments.empty()) square = empty.figures->moments.front();
+    emptyPeaks.push_back(empty.figures->peakMb);
+    if (!empty.first.pictureMs || !game.first.pictureMs) {
+      ++unseen;
+      continue;
+    }
+    emptyStarts.push_back(*empty.first.pictureMs);
+    gameStarts.push_back(*game.first.pictureMs);
+    if (game.first.flatFillMs) {
+      ++flatFirst;
+      flatFillMs = std::max(flatFillMs.value_or(0), *game.first.flatFillMs);
+    }
   }
   const auto played = Measure("game");
   if (!played) return 1;
@@ -206,13 +198,25 @@ int Conduct() {
   const double gameStart = Median(gameStarts);
   const double emptyPeak = Median(emptyPeaks);
   std::cout << "| Figure | Measured | Mark | Met |\n|---|---|---|---|\n";
-  Row("Start to first picture",
-      QString("%1 ms, %2 times the empty window's %3 ms (median of %4)")
-          .arg(gameStart, 0, 'f', 0)
-          .arg(gameStart / emptyStart, 0, 'f', 2)
-          .arg(emptyStart, 0, 'f', 0)
-          .arg(kStarts),
-      "at most 1.3 times", gameStart <= 1.3 * emptyStart);
+  const QString starts = unseen == 0 ? QString("%1 starts each").arg(kStarts)
+                                     : QString("%1 of %2 starts, the rest showed nothing in %3 s")
+                                           .arg(kStarts - unseen)
+                                           .arg(kStarts)
+                                           .arg(kLongestStart.count());
+  Row("Start to first picture, as the screen shows it",
+      gameStarts.empty() ? QString("not seen")
+                         : QString("%1, %2 times the empty window's %3 (medians of %4)")
+                               .arg(Ms(gameStart))
+                               .arg(gameStart / emptyStart, 0, 'f', 2)
+                               .arg(Ms(emptyStart), starts),
+      "at most 1.3 times", unseen == 0 && gameStart <= 1.3 * emptyStart);
+  Row("Empty frames on the screen before the game's first picture",
+      flatFillMs ? QString("a flat fill in %1 of %2 starts, as late as %3")
+                       .arg(flatFirst)
+                       .arg(gameStarts.size())
+                       .arg(Ms(*flatFillMs))
+                 : QString("none"),
+      "none", unseen == 0 && !flatFillMs);
   const auto peakRow = [emptyPeak](const QString& figure, double peakMb) {
     Row(figure,
         QString("%1 MB, %2 times the empty window's %3 MB")
@@ -278,9 +282,14 @@ int Conduct() {
 
 int main(int argc, char** argv) {
   using namespace hearts;
-  const QString role = argc > 1 ? QString(argv[1]) : QString();
-  if (role == "empty") return EmptyWindow(argc, argv);
-  if (role == "start" || role == "game") return Game(argc, argv, role == "start");
+  if (argc > 1 && QString(argv[1]) == "game") return Game(argc, argv);
   const QCoreApplication conductor(argc, argv);
-  return Conduct();
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Measures the game beside an empty Qt Quick window.");
+  const QCommandLineOption screen("screen", "The frame buffer file of the Xvfb server.", "FILE");
+  parser.addOption(screen);
+  parser.addHelpOption();
+  parser.process(conductor);
+  if (!parser.isSet(screen)) parser.showHelp(1);
+  return Conduct(parser.value(screen));
 }

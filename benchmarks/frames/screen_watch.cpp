@@ -1,0 +1,123 @@
+#include "frames/screen_watch.h"
+
+#include <QHash>
+#include <QtEndian>
+#include <thread>
+
+namespace hearts {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// The header of an X window dump, in 32-bit words, most significant byte first.
+enum XwdWord {
+  kHeaderSize = 0,
+  kWidth = 4,
+  kHeight = 5,
+  kBitsPerPixel = 11,
+  kBytesPerLine = 12,
+  kColours = 19,
+  kHeaderWords = 25,
+};
+constexpr int kBytesPerColour = 12;
+constexpr int kRgbMask = 0xffffff;
+
+// An odd step, so that the grid falls on both colours of a patterned backdrop.
+constexpr int kGridStep = 7;
+constexpr auto kLookEvery = std::chrono::microseconds(500);
+// A share of the grid that the cursor alone never reaches.
+constexpr double kChangedShare = 0.01;
+// A fill may leave a few pixels of what was there.
+constexpr double kFlatShare = 0.99;
+constexpr double kCoveringShare = 0.25;
+
+double MsSince(SteadyClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
+}
+
+}  // namespace
+
+ScreenWatch::ScreenWatch(const QString& file) : _file(file) {
+  if (!_file.open(QIODevice::ReadOnly)) {
+    _error = QString("%1 cannot be read: %2").arg(file, _file.errorString());
+    return;
+  }
+  const uchar* map = _file.map(0, _file.size());
+  const auto size = static_cast<std::size_t>(_file.size());
+  if (!map || size < kHeaderWords * sizeof(quint32)) {
+    _error = QString("%1 is not a frame buffer").arg(file);
+    return;
+  }
+  const auto word = [map](XwdWord index) {
+    return static_cast<int>(qFromBigEndian<quint32>(map + index * sizeof(quint32)));
+  };
+  _width = word(kWidth);
+  _height = word(kHeight);
+  _bytesPerLine = word(kBytesPerLine);
+  const auto start = static_cast<std::size_t>(word(kHeaderSize) + word(kColours) * kBytesPerColour);
+  const auto bytes = static_cast<std::size_t>(_bytesPerLine) * static_cast<std::size_t>(_height);
+  if (word(kBitsPerPixel) != 32 || _width <= 0 || start + bytes > size) {
+    _error = QString("%1 is not a 32-bit frame buffer").arg(file);
+    return;
+  }
+  _pixels = std::span(map + start, bytes);
+}
+
+ScreenWatch::Sample ScreenWatch::Take() const {
+  Sample sample;
+  sample.reserve(static_cast<std::size_t>((_width / kGridStep + 1) * (_height / kGridStep + 1)));
+  for (int y = kGridStep / 2; y < _height; y += kGridStep) {
+    const uchar* line = _pixels.data() + static_cast<std::ptrdiff_t>(y) * _bytesPerLine;
+    for (int x = kGridStep / 2; x < _width; x += kGridStep) {
+      // The server writes pixels in its own byte order, which is this machine's.
+      sample.push_back(qFromUnaligned<quint32>(line + x * 4) & kRgbMask);
+    }
+  }
+  return sample;
+}
+
+ScreenWatch::Sample ScreenWatch::Settled() const {
+  constexpr auto kStillFor = std::chrono::milliseconds(100);
+  constexpr int kLongestTries = 50;
+  Sample sample = Take();
+  for (int tries = 0; tries < kLongestTries; ++tries) {
+    std::this_thread::sleep_for(kStillFor);
+    Sample again = Take();
+    if (again == sample) break;
+    sample = std::move(again);
+  }
+  return sample;
+}
+
+FirstFrames ScreenWatch::WatchLaunch(const std::function<void()>& launch,
+                                     std::chrono::milliseconds timeout) {
+  FirstFrames first;
+  if (!_error.isEmpty()) return first;
+  const Sample before = Settled();
+  const auto launched = SteadyClock::now();
+  launch();
+  while (SteadyClock::now() - launched < timeout) {
+    const Sample now = Take();
+    QHash<quint32, int> colours;
+    int changed = 0;
+    for (std::size_t point = 0; point < now.size(); ++point) {
+      if (now[point] == before[point]) continue;
+      ++changed;
+      ++colours[now[point]];
+    }
+    const auto share = [&now](int points) { return points / static_cast<double>(now.size()); };
+    if (share(changed) >= kChangedShare) {
+      const int commonest = *std::ranges::max_element(colours);
+      if (commonest < kFlatShare * changed) {
+        first.pictureMs = MsSince(launched);
+        break;
+      }
+      if (!first.flatFillMs && share(changed) >= kCoveringShare)
+        first.flatFillMs = MsSince(launched);
+    }
+    std::this_thread::sleep_for(kLookEvery);
+  }
+  return first;
+}
+
+}  // namespace hearts

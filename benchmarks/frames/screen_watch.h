@@ -1,0 +1,50 @@
+// Watches the screen of an Xvfb server as a player would see it, by reading the frame buffer that
+// the server keeps in a file under `-fbdir`. A launch is timed to the first frame on the screen
+// that is a picture: not a flat fill, and not what the screen showed before.
+#pragma once
+
+#include <QFile>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace hearts {
+
+struct FirstFrames {
+  // From the launch: when the first picture began to reach the screen.
+  std::optional<double> pictureMs;
+  // When a flat fill covered the screen before it, such as an empty window's clear colour.
+  std::optional<double> flatFillMs;
+};
+
+class ScreenWatch {
+ public:
+  // `file` is the server's `Xvfb_screen0`.
+  explicit ScreenWatch(const QString& file);
+
+  // Why the screen cannot be read, if it cannot.
+  const QString& Error() const { return _error; }
+
+  // Calls `launch` and watches the screen from just before it until a picture shows, for at most
+  // `timeout`.
+  FirstFrames WatchLaunch(const std::function<void()>& launch, std::chrono::milliseconds timeout);
+
+ private:
+  using Sample = std::vector<quint32>;
+
+  // A grid of pixels across the whole screen.
+  Sample Take() const;
+  // Waits until the screen stops changing, such as when a window that was there is gone.
+  Sample Settled() const;
+
+  QFile _file;
+  std::span<const uchar> _pixels;
+  int _width = 0;
+  int _height = 0;
+  int _bytesPerLine = 0;
+  QString _error;
+};
+
+}  // namespace hearts
