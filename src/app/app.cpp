@@ -29,6 +29,9 @@ App::App(RunOptions options, const Clock& clock) : _run(std::move(options), cloc
 }
 
 std::unique_ptr<GameWindow> App::OpenWindow(QSize size) {
+  // The splash is loaded at the end of the first frame. With that frame run now, the window's view
+  // of it is made with the window, and its first picture is the splash.
+  _run.Loop().Step();
   const QVariantMap properties{{"app", QVariant::fromValue<QObject*>(_root)}};
   auto window = std::make_unique<GameWindow>(QUrl("qrc:/Hearts/App/Main.qml"), properties, size);
   window->setTitle("Hearts");

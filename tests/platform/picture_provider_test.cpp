@@ -34,10 +34,18 @@ class Pictures : public testing::Test {
         dynamic_cast<PictureTexture*>(_provider.requestTexture(id, nullptr, {})));
   }
 
+  // The picture that the provider rasterised for it, once it is done.
+  static QImage Rasterised(const PictureTexture& texture) {
+    EXPECT_TRUE(QTest::qWaitFor([&texture] { return !texture.image().isNull(); }));
+    return texture.image();
+  }
+
   // The key of the picture that the provider rasterised for it.
   qint64 PictureOf(const QString& sprite, bool kept) {
-    return Ask(sprite, kept)->image().cacheKey();
+    return Rasterised(*Ask(sprite, kept)).cacheKey();
   }
+
+  QString File(const QString& name) const { return _folder.filePath(name); }
 
  private:
   QTemporaryDir _folder;
@@ -52,8 +60,8 @@ TEST_F(Pictures, AreLetGoOnceTheirTextureIsMadeAndRasterisedAgainWhenItMustBeMad
 
   const auto picture = Ask(Sprite(1), false);
   ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->image().pixel(500, 500), QColor::fromHsv(40, 200, 200).rgb());
   EXPECT_EQ(picture->textureSize(), kLarge);
+  EXPECT_EQ(Rasterised(*picture).pixel(500, 500), QColor::fromHsv(40, 200, 200).rgb());
   EXPECT_EQ(picture->textureByteCount(), kLarge.width() * kLarge.height() * 4);
 
   for (int made = 1; made <= 2; ++made) {
@@ -72,6 +80,38 @@ TEST_F(Pictures, OnlyKeptOnesStayRasterisedAndAMissingOneIsAnError) {
 
   EXPECT_FALSE(Ask("Images/none/such", false));
   EXPECT_FALSE(Ask("Images/none/such", true));
+}
+
+// A view is given the size at once and the picture later, so the texture of one that is asked for
+// and drawn straight away waits for it.
+TEST_F(Pictures, AreDrawnWholeWhenTheirTextureIsMadeStraightAway) {
+  QQuickWindow window;
+  window.resize(40, 40);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&window] { return window.isSceneGraphInitialized(); }));
+
+  const auto texture = [&window](const PictureTexture& picture) {
+    return std::unique_ptr<QSGTexture>(picture.createTexture(&window));
+  };
+  for (const bool kept : {false, true}) {
+    const auto picture = Ask(Sprite(kept ? 3 : 2), kept);
+    ASSERT_TRUE(picture) << kept;
+    const auto made = texture(*picture);
+    ASSERT_TRUE(made) << kept;
+    EXPECT_EQ(made->textureSize(), kLarge) << kept;
+  }
+
+  // Its opening tag promises a drawing, but none follows: it is given a size and shows nothing.
+  QFile broken(File("broken.svg"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 50"><rect)");
+  broken.close();
+  const auto drawing = Ask(broken.fileName(), false);
+  ASSERT_TRUE(drawing);
+  EXPECT_EQ(drawing->textureSize(), QSize(1000, 500));
+  const auto empty = texture(*drawing);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->textureSize(), QSize(1, 1));
 }
 
 }  // namespace

@@ -11,16 +11,40 @@
 
 namespace hearts {
 
-GameWindow::GameWindow(const QUrl& source, const QVariantMap& properties, QSize size) {
+// The engine, and the file's items, before there is a window to show them.
+struct GameWindow::Content {
+  QQmlEngine* engine;
+  QQmlComponent* component;
+  QObject* root;
+};
+
+GameWindow::Content GameWindow::MakeContent(const QUrl& source, const QVariantMap& properties,
+                                            QSize size) {
   SpareMemory::MapLargeBlocksApart();
-  engine()->addImportPath("qrc:/");
-  engine()->addImageProvider("picture", new PictureProvider);
+  auto* engine = new QQmlEngine;
+  engine->addImportPath("qrc:/");
+  engine->addImageProvider("picture", new PictureProvider);
+  // Until there is a window, its screen's.
+  Viewport::Get().SetWindow(size, qGuiApp->devicePixelRatio());
+  auto* component = new QQmlComponent(engine, source, engine);
+  QObject* root = component->createWithInitialProperties(properties);
+  for (const QQmlError& error : component->errors()) {
+    qCritical("%s", qUtf8Printable(error.toString()));
+  }
+  return {engine, component, root};
+}
+
+GameWindow::GameWindow(const QUrl& source, const QVariantMap& properties, QSize size)
+    : GameWindow(MakeContent(source, properties, size), size) {}
+
+GameWindow::GameWindow(const Content& content, QSize size) : QQuickView(content.engine, nullptr) {
+  // As a view's own engine is: a child, gone after the items.
+  content.engine->setParent(this);
   setResizeMode(SizeRootObjectToView);
   setColor(Qt::black);
   resize(size);
   ReportSize();
-  setInitialProperties(properties);
-  setSource(source);
+  setContent(content.component->url(), content.component, content.root);
 
   connect(this, &QWindow::visibilityChanged, this, &GameWindow::ReportFocus);
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::ReportFocus);

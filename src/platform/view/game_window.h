@@ -1,5 +1,7 @@
 // The window. It reports its size, the back key, the pointer and going to the background to
-// `Viewport` and `Device`, and shows one QML file.
+// `Viewport` and `Device`, and shows one QML file. The file's items are made before the window
+// itself, so that the pictures of its first view are rasterised while the window sets up its
+// graphics, and its first frame already shows them.
 #pragma once
 
 #include <QQuickView>
@@ -16,6 +18,11 @@ class GameWindow : public QQuickView {
   bool event(QEvent* event) override;
 
  private:
+  struct Content;
+
+  static Content MakeContent(const QUrl& source, const QVariantMap& properties, QSize size);
+  GameWindow(const Content& content, QSize size);
+
   bool Deliver(QEvent* event);
   bool DeliverFirstFinger(QTouchEvent& touch);
   void ReportSize();

@@ -1,11 +1,16 @@
 #include "platform/view/picture_provider.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QPromise>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <algorithm>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -18,8 +23,35 @@ namespace {
 constexpr qsizetype kKeptBytes = 6 << 20;
 constexpr QStringView kKept = u"kept/";
 constexpr QSize kLargest(4096, 4096);
+constexpr int kBytesPerPixel = 4;
 
-QSize Fit(QSize natural, QSize box) {
+bool IsSvg(const QString& file) { return file.endsWith(".svg"); }
+
+// The size that an SVG gives itself, as Qt SVG reads it: its view box, or else its width and height
+// in pixels. Only the opening tag is read, so that the whole drawing is parsed only on a worker.
+QSize SvgSize(const QString& file) {
+  QFile svg(file);
+  if (!svg.open(QIODevice::ReadOnly)) return {};
+  QXmlStreamReader reader(&svg);
+  if (!reader.readNextStartElement() || reader.name() != u"svg") return {};
+  const QXmlStreamAttributes attributes = reader.attributes();
+  static const QRegularExpression kSeparators("[\\s,]+");
+  const QStringList box =
+      attributes.value("viewBox").toString().split(kSeparators, Qt::SkipEmptyParts);
+  if (box.size() == 4) return QSizeF(box[2].toDouble(), box[3].toDouble()).toSize();
+  const auto pixels = [&attributes](const char* name) {
+    QStringView length = attributes.value(name);
+    if (length.endsWith(u"px")) length.chop(2);
+    return length.toDouble();
+  };
+  return QSizeF(pixels("width"), pixels("height")).toSize();
+}
+
+// The size at which the picture is drawn into the box: as large as fits, in its own proportions.
+// Empty for a picture that cannot be read.
+QSize SizeOf(const QString& file, QSize box) {
+  const QSize natural = IsSvg(file) ? SvgSize(file) : QImageReader(file).size();
+  if (natural.isEmpty() || box.isEmpty()) return {};
   return natural.scaled(box.boundedTo(kLargest), Qt::KeepAspectRatio).expandedTo({1, 1});
 }
 
@@ -29,15 +61,16 @@ bool IsOpaque(const QImage& image) {
   return std::ranges::all_of(pixels, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
-QImage Rasterise(const QString& file, QSize box) {
-  if (!file.endsWith(".svg")) {
-    QImageReader reader(file);
-    reader.setScaledSize(Fit(reader.size(), box));
+// None if the file cannot be drawn after all.
+QImage Draw(const PictureSource& source) {
+  if (!IsSvg(source.file)) {
+    QImageReader reader(source.file);
+    reader.setScaledSize(source.size);
     return reader.read();
   }
-  QSvgRenderer svg(file);
+  QSvgRenderer svg(source.file);
   if (!svg.isValid()) return {};
-  QImage image(Fit(svg.viewBox().size(), box), QImage::Format_ARGB32_Premultiplied);
+  QImage image(source.size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   svg.render(&painter);
@@ -47,31 +80,31 @@ QImage Rasterise(const QString& file, QSize box) {
   return image;
 }
 
-// `picture` is the box, then the sprite.
-QImage Rasterise(const QString& picture) {
-  const QSize box(picture.section('/', 0, 0).toInt(), picture.section('/', 1, 1).toInt());
-  const Sprite sprite = QUrl::fromPercentEncoding(picture.section('/', 2).toUtf8());
-  return Rasterise(Assets::FileOf(sprite), box);
-}
-
 }  // namespace
 
-PictureTexture::PictureTexture(QString picture, QImage image)
-    : _picture(std::move(picture)),
-      _size(image.size()),
-      _bytes(static_cast<int>(image.sizeInBytes())),
-      _image(std::move(image)) {}
+PictureTexture::PictureTexture(PictureSource source, QFuture<QImage> picture)
+    : _source(std::move(source)), _picture(std::move(picture)) {}
 
 QSGTexture* PictureTexture::createTexture(QQuickWindow* window) const {
   QMutexLocker lock(&_mutex);
-  const QImage image = _image.isNull() ? Rasterise(_picture) : std::exchange(_image, {});
+  std::optional<QFuture<QImage>> picture = std::exchange(_picture, std::nullopt);
   lock.unlock();
+  QImage image = picture ? picture->result() : Draw(_source);
+  if (image.isNull()) {
+    // Shows nothing, and is made once rather than in every frame.
+    image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+  }
   return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
+}
+
+int PictureTexture::textureByteCount() const {
+  return _source.size.width() * _source.size.height() * kBytesPerPixel;
 }
 
 QImage PictureTexture::image() const {
   const QMutexLocker lock(&_mutex);
-  return _image;
+  return _picture && _picture->isFinished() ? _picture->result() : QImage();
 }
 
 PictureProvider::PictureProvider() : QQuickImageProvider(Texture), _kept(kKeptBytes) {}
@@ -79,24 +112,39 @@ PictureProvider::PictureProvider() : QQuickImageProvider(Texture), _kept(kKeptBy
 QQuickTextureFactory* PictureProvider::requestTexture(const QString& id, QSize* size,
                                                       const QSize& /*requestedSize*/) {
   const bool keep = id.startsWith(kKept);
+  // The box, then the sprite.
   const QString picture = keep ? id.sliced(kKept.size()) : id;
-  QImage image;
+  const QSize box(picture.section('/', 0, 0).toInt(), picture.section('/', 1, 1).toInt());
+  const Sprite sprite = QUrl::fromPercentEncoding(picture.section('/', 2).toUtf8());
+  PictureSource source{.file = Assets::FileOf(sprite)};
+  source.size = SizeOf(source.file, box);
+  if (source.size.isEmpty()) return nullptr;
+
+  std::optional<QFuture<QImage>> rasterised;
   if (keep) {
-    QMutexLocker lock(&_mutex);
-    if (const QImage* cached = _kept.object(picture)) {
-      image = *cached;
+    const QMutexLocker lock(&_mutex);
+    if (const QFuture<QImage>* cached = _kept.object(picture)) {
+      rasterised = *cached;
     } else {
-      lock.unlock();
-      image = Rasterise(picture);
-      lock.relock();
-      _kept.insert(picture, new QImage(image), image.sizeInBytes());
+      rasterised = Rasterise(source);
+      const qsizetype bytes =
+          qsizetype{source.size.width()} * source.size.height() * kBytesPerPixel;
+      _kept.insert(picture, new QFuture<QImage>(*rasterised), bytes);
     }
-  } else {
-    image = Rasterise(picture);
   }
-  if (image.isNull()) return nullptr;
-  if (size) *size = image.size();
-  return new PictureTexture(picture, std::move(image));
+  if (size) *size = source.size;
+  return new PictureTexture(source, rasterised ? *rasterised : Rasterise(source));
+}
+
+QFuture<QImage> PictureProvider::Rasterise(const PictureSource& source) {
+  auto promise = std::make_shared<QPromise<QImage>>();
+  QFuture<QImage> picture = promise->future();
+  promise->start();
+  _workers.start([promise, source] {
+    promise->addResult(Draw(source));
+    promise->finish();
+  });
+  return picture;
 }
 
 }  // namespace hearts

@@ -1,35 +1,47 @@
 // Serves `image://picture/<width>/<height>/<sprite>`: an SVG rasterised to fit that box, or a
-// downloaded bitmap. A picture is held only until its texture is made, and is rasterised again if
-// the texture must be made again. Those asked for as `image://picture/kept/...`, such as the
-// backdrop that every scene change draws, stay rasterised across scene changes.
+// downloaded bitmap. A view gets the picture's size at once, while the picture itself is rasterised
+// on a worker thread, and only the frame that first draws it waits for it; so the pictures of a new
+// view are rasterised side by side while the view is still being made. A picture is held only until
+// its texture is made, and is rasterised again if the texture must be made again. Those asked for
+// as `image://picture/kept/...`, such as the backdrop that every scene change draws, stay
+// rasterised across scene changes.
 #pragma once
 
 #include <QCache>
+#include <QFuture>
 #include <QMutex>
 #include <QQuickImageProvider>
 #include <QQuickTextureFactory>
+#include <QThreadPool>
+#include <optional>
 
 namespace hearts {
+
+// A picture file, and the size at which it is drawn.
+struct PictureSource {
+  QString file;
+  QSize size;
+};
 
 // The texture of one picture. The picture goes once the texture is made from it.
 class PictureTexture : public QQuickTextureFactory {
  public:
-  // `picture` is the address without `image://picture/` and `kept/`: the box, then the sprite.
-  PictureTexture(QString picture, QImage image);
+  PictureTexture(PictureSource source, QFuture<QImage> picture);
 
+  // Waits for the picture if it is still being rasterised.
   QSGTexture* createTexture(QQuickWindow* window) const override;
-  QSize textureSize() const override { return _size; }
-  int textureByteCount() const override { return _bytes; }
-  // The picture until the texture is made, and none after it, as a factory may answer. It must be
-  // cheap: Qt asks for it whenever an image item is given the picture, for its colour space.
+  QSize textureSize() const override { return _source.size; }
+  int textureByteCount() const override;
+  // The picture once it is rasterised and until the texture is made, and none before or after, as
+  // a factory may answer. It must not wait: Qt asks for it whenever an image item is given the
+  // picture, for its colour space.
   QImage image() const override;
 
  private:
-  const QString _picture;
-  const QSize _size;
-  const int _bytes;
+  const PictureSource _source;
   mutable QMutex _mutex;
-  mutable QImage _image;
+  // Until the texture is made.
+  mutable std::optional<QFuture<QImage>> _picture;
 };
 
 class PictureProvider : public QQuickImageProvider {
@@ -40,8 +52,11 @@ class PictureProvider : public QQuickImageProvider {
                                        const QSize& requestedSize) override;
 
  private:
+  QFuture<QImage> Rasterise(const PictureSource& source);
+
+  QThreadPool _workers;
   QMutex _mutex;
-  QCache<QString, QImage> _kept;
+  QCache<QString, QFuture<QImage>> _kept;
 };
 
 }  // namespace hearts
