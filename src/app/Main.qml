@@ -1,36 +1,16 @@
-// The window's content: the scene, and above it whatever outlives scenes.
+// The window's content: the scene, and above it whatever outlives scenes. The splash needs none of
+// that, so it comes a frame later, and the first picture does not wait for it.
 import QtQuick
-import Hearts.Ads
 import Hearts.Platform
-import Hearts.Rewards
-import Hearts.Ui
 
 GameCanvas {
     id: root
 
     required property var app
 
-    AchievementNotificationView {
-        model: root.app.achievementNotifications
-    }
-
-    PageViewerView {
-        model: root.app.pageViewer
-    }
-
-    TouchSparkleView {
-        sparkles: root.app.touchSparkle
-    }
-
-    SceneChangerView {
-        model: root.app.sceneChanger
-    }
-
-    RewardBundlesView {
-        model: root.app.rewardBundles
-    }
-
-    AdServicesView {
-        model: root.app.ads
+    DeferredView {
+        anchors.fill: parent
+        source: "AppOverlays.qml"
+        properties: ({ app: root.app })
     }
 }

@@ -1,6 +1,7 @@
-// The view of a `SplashScene`: the opening, under the overlays.
+// The view of a `SplashScene`: the opening, and above it its panels. Those come a frame later, so
+// that the first picture of the run waits for nothing that it does not show.
 import QtQuick
-import Hearts.Ui
+import Hearts.Platform
 
 Item {
     id: root
@@ -12,7 +13,9 @@ Item {
         model: root.scene.splash
     }
 
-    SceneOverlaysView {
-        model: root.scene.overlays
+    DeferredView {
+        anchors.fill: parent
+        source: "SplashPanelsView.qml"
+        properties: ({ scene: root.scene })
     }
 }

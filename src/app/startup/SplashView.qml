@@ -1,4 +1,4 @@
-// The view of a `SplashController`: the logo in the card room, and the privacy panel.
+// The view of a `SplashController`: the logo in the card room. Its privacy panel is a view of its own.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Hearts.Platform
@@ -39,57 +39,5 @@ Item {
         Art { width: 88; height: 88; model: root.model.animation.heart }
         Art { width: 88; height: 88; model: root.model.animation.club }
         Art { width: 88; height: 88; model: root.model.animation.diamond }
-    }
-
-    Panel {
-        model: root.model.PrivacyPanel
-        titleKey: "Welcome to Hearts"
-        closeButton: null
-        contentWidth: 860
-
-        Column {
-            spacing: Theme.gapLarge
-
-            Well {
-                width: parent.width
-                height: 240
-
-                Art {
-                    x: Theme.gapLarge
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 160
-                    height: 160
-                    sprite: "Images/icons/shield"
-                }
-
-                GameText {
-                    anchors.fill: parent
-                    anchors.margins: Theme.gapLarge
-                    anchors.leftMargin: 160 + 2 * Theme.gapLarge
-                    key: "Your progress stays on this device, and you need no account. Please read and accept the privacy policy before you play."
-                    size: Theme.textButton
-                    wrap: true
-                    horizontalAlignment: Text.AlignLeft
-                }
-            }
-
-            Row {
-                spacing: Theme.gapLarge
-
-                GameButton {
-                    model: root.model.OpenPrivacyPolicyUrlButton
-                    width: 500
-                    key: "Privacy Policy"
-                    tone: Theme.secondary
-                }
-
-                GameButton {
-                    model: root.model.AcceptPrivacyPanelButton
-                    width: 360 - Theme.gapLarge
-                    key: "Accept"
-                    glyph: "check"
-                }
-            }
-        }
     }
 }

@@ -47,9 +47,13 @@ void SceneView::componentComplete() {
   stage.OnSceneLoaded.Listen(_listening, [this] { ShowScene(); });
   Run::Current().Loop().OnFrameEnding.Listen(_listening, [this] { MakeMore(); });
   ShowScene();
-  // The other scenes' views are compiled on Qt's loader thread meanwhile, so that the first visit
-  // to each does not stop the frame for it.
-  for (const QUrl& url : stage.Views()) {
+  // From the next frame on, while the first picture is drawn, the other scenes' views are compiled
+  // on Qt's loader thread, so that the first visit to each does not stop the frame for it.
+  _listening.CallNextFrame([this] { CompileOtherViews(); });
+}
+
+void SceneView::CompileOtherViews() {
+  for (const QUrl& url : Run::Current().Scenes().Views()) {
     QQmlComponent*& component = _compiled[url];
     if (!component) {
       component = new QQmlComponent(qmlEngine(this), url, QQmlComponent::Asynchronous, this);

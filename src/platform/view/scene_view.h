@@ -30,6 +30,7 @@ class SceneView : public QQuickItem {
   class Slices;
 
   void ShowScene();
+  void CompileOtherViews();
   void Unload();
   // Goes on making the view behind the cover, for a slice of this frame.
   void MakeMore();
