@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
-#include <QPromise>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -82,14 +81,14 @@ QImage Draw(const PictureSource& source) {
 
 }  // namespace
 
-PictureTexture::PictureTexture(PictureSource source, QFuture<QImage> picture)
+PictureTexture::PictureTexture(PictureSource source, Rasterised picture)
     : _source(std::move(source)), _picture(std::move(picture)) {}
 
 QSGTexture* PictureTexture::createTexture(QQuickWindow* window) const {
   QMutexLocker lock(&_mutex);
-  std::optional<QFuture<QImage>> picture = std::exchange(_picture, std::nullopt);
+  const std::optional<Rasterised> picture = std::exchange(_picture, std::nullopt);
   lock.unlock();
-  QImage image = picture ? picture->result() : Draw(_source);
+  QImage image = picture ? picture->get() : Draw(_source);
   if (image.isNull()) {
     // Shows nothing, and is made once rather than in every frame.
     image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -104,7 +103,9 @@ int PictureTexture::textureByteCount() const {
 
 QImage PictureTexture::image() const {
   const QMutexLocker lock(&_mutex);
-  return _picture && _picture->isFinished() ? _picture->result() : QImage();
+  const bool done =
+      _picture && _picture->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return done ? _picture->get() : QImage();
 }
 
 PictureProvider::PictureProvider() : QQuickImageProvider(Texture), _kept(kKeptBytes) {}
@@ -120,30 +121,26 @@ QQuickTextureFactory* PictureProvider::requestTexture(const QString& id, QSize* 
   source.size = SizeOf(source.file, box);
   if (source.size.isEmpty()) return nullptr;
 
-  std::optional<QFuture<QImage>> rasterised;
+  std::optional<Rasterised> rasterised;
   if (keep) {
     const QMutexLocker lock(&_mutex);
-    if (const QFuture<QImage>* cached = _kept.object(picture)) {
+    if (const Rasterised* cached = _kept.object(picture)) {
       rasterised = *cached;
     } else {
       rasterised = Rasterise(source);
       const qsizetype bytes =
           qsizetype{source.size.width()} * source.size.height() * kBytesPerPixel;
-      _kept.insert(picture, new QFuture<QImage>(*rasterised), bytes);
+      _kept.insert(picture, new Rasterised(*rasterised), bytes);
     }
   }
   if (size) *size = source.size;
   return new PictureTexture(source, rasterised ? *rasterised : Rasterise(source));
 }
 
-QFuture<QImage> PictureProvider::Rasterise(const PictureSource& source) {
-  auto promise = std::make_shared<QPromise<QImage>>();
-  QFuture<QImage> picture = promise->future();
-  promise->start();
-  _workers.start([promise, source] {
-    promise->addResult(Draw(source));
-    promise->finish();
-  });
+Rasterised PictureProvider::Rasterise(const PictureSource& source) {
+  auto drawing = std::make_shared<std::packaged_task<QImage()>>([source] { return Draw(source); });
+  Rasterised picture = drawing->get_future().share();
+  _workers.start([drawing] { (*drawing)(); });
   return picture;
 }
 

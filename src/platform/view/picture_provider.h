@@ -8,11 +8,11 @@
 #pragma once
 
 #include <QCache>
-#include <QFuture>
 #include <QMutex>
 #include <QQuickImageProvider>
 #include <QQuickTextureFactory>
 #include <QThreadPool>
+#include <future>
 #include <optional>
 
 namespace hearts {
@@ -23,10 +23,13 @@ struct PictureSource {
   QSize size;
 };
 
+// A picture that a worker is rasterising, or has.
+using Rasterised = std::shared_future<QImage>;
+
 // The texture of one picture. The picture goes once the texture is made from it.
 class PictureTexture : public QQuickTextureFactory {
  public:
-  PictureTexture(PictureSource source, QFuture<QImage> picture);
+  PictureTexture(PictureSource source, Rasterised picture);
 
   // Waits for the picture if it is still being rasterised.
   QSGTexture* createTexture(QQuickWindow* window) const override;
@@ -41,7 +44,7 @@ class PictureTexture : public QQuickTextureFactory {
   const PictureSource _source;
   mutable QMutex _mutex;
   // Until the texture is made.
-  mutable std::optional<QFuture<QImage>> _picture;
+  mutable std::optional<Rasterised> _picture;
 };
 
 class PictureProvider : public QQuickImageProvider {
@@ -52,11 +55,11 @@ class PictureProvider : public QQuickImageProvider {
                                        const QSize& requestedSize) override;
 
  private:
-  QFuture<QImage> Rasterise(const PictureSource& source);
+  Rasterised Rasterise(const PictureSource& source);
 
   QThreadPool _workers;
   QMutex _mutex;
-  QCache<QString, QFuture<QImage>> _kept;
+  QCache<QString, Rasterised> _kept;
 };
 
 }  // namespace hearts
