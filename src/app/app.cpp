@@ -12,7 +12,15 @@
 
 namespace hearts {
 
-App::App(RunOptions options, const Clock& clock) : _run(std::move(options), clock) {
+namespace {
+
+const QUrl kWindowFile("qrc:/Hearts/App/Main.qml");
+
+}  // namespace
+
+App::App(RunOptions options, const Clock& clock)
+    : _windowEngine(std::in_place, kWindowFile, QList{SplashScene::ViewFile()}),
+      _run(std::move(options), clock) {
   if (!_run.Config().showLogs) PrintLog::StopLog();
   InstallServices();
   ConnectFolders();
@@ -33,7 +41,10 @@ std::unique_ptr<GameWindow> App::OpenWindow(QSize size) {
   // of it is made with the window, and its first picture is the splash.
   _run.Loop().Step();
   const QVariantMap properties{{"app", QVariant::fromValue<QObject*>(_root)}};
-  auto window = std::make_unique<GameWindow>(QUrl("qrc:/Hearts/App/Main.qml"), properties, size);
+  GameWindow::Engine engine =
+      _windowEngine ? std::move(*_windowEngine) : GameWindow::Engine(kWindowFile, {});
+  _windowEngine.reset();
+  auto window = std::make_unique<GameWindow>(std::move(engine), properties, size);
   window->setTitle("Hearts");
   window->setMinimumSize({640, 360});
   window->show();

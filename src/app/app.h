@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/core/run.h"
 #include "platform/view/game_window.h"
@@ -19,6 +20,8 @@ class App {
   std::unique_ptr<GameWindow> OpenWindow(QSize size);
 
  private:
+  // First, so that the window's file and the splash compile while the run sets itself up.
+  std::optional<GameWindow::Engine> _windowEngine;
   Run _run;
   AppRoot* _root = nullptr;
 };

@@ -18,24 +18,32 @@ struct GameWindow::Content {
   QObject* root;
 };
 
-GameWindow::Content GameWindow::MakeContent(const QUrl& source, const QVariantMap& properties,
-                                            QSize size) {
+GameWindow::Engine::Engine(QUrl source, const QList<QUrl>& firstViews)
+    : _source(std::move(source)), _engine(std::make_unique<QQmlEngine>()) {
   SpareMemory::MapLargeBlocksApart();
-  auto* engine = new QQmlEngine;
-  engine->addImportPath("qrc:/");
-  engine->addImageProvider("picture", new PictureProvider);
+  _engine->addImportPath("qrc:/");
+  _engine->addImageProvider("picture", new PictureProvider);
+  for (const QUrl& url : QList{_source} + firstViews) {
+    _compiling.push_back(
+        std::make_unique<QQmlComponent>(_engine.get(), url, QQmlComponent::Asynchronous));
+  }
+}
+
+GameWindow::Content GameWindow::MakeContent(Engine engine, const QVariantMap& properties,
+                                            QSize size) {
   // Until there is a window, its screen's.
   Viewport::Get().SetWindow(size, qGuiApp->devicePixelRatio());
-  auto* component = new QQmlComponent(engine, source, engine);
+  // Whatever is still being compiled is waited for.
+  auto* component = new QQmlComponent(engine._engine.get(), engine._source, engine._engine.get());
   QObject* root = component->createWithInitialProperties(properties);
   for (const QQmlError& error : component->errors()) {
     qCritical("%s", qUtf8Printable(error.toString()));
   }
-  return {engine, component, root};
+  return {engine._engine.release(), component, root};
 }
 
-GameWindow::GameWindow(const QUrl& source, const QVariantMap& properties, QSize size)
-    : GameWindow(MakeContent(source, properties, size), size) {}
+GameWindow::GameWindow(Engine engine, const QVariantMap& properties, QSize size)
+    : GameWindow(MakeContent(std::move(engine), properties, size), size) {}
 
 GameWindow::GameWindow(const Content& content, QSize size) : QQuickView(content.engine, nullptr) {
   // As a view's own engine is: a child, gone after the items.

@@ -4,14 +4,33 @@
 // graphics, and its first frame already shows them.
 #pragma once
 
+#include <QQmlComponent>
 #include <QQuickView>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace hearts {
 
 class GameWindow : public QQuickView {
  public:
-  GameWindow(const QUrl& source, const QVariantMap& properties, QSize size);
+  // The QML engine of a window that is yet to be opened. From the moment that it is made, it
+  // compiles the window's file, and the views that the window shows first, on Qt's loader thread.
+  class Engine {
+   public:
+    Engine(QUrl source, const QList<QUrl>& firstViews);
+
+   private:
+    friend class GameWindow;
+
+    QUrl _source;
+    std::unique_ptr<QQmlEngine> _engine;
+    std::vector<std::unique_ptr<QQmlComponent>> _compiling;
+  };
+
+  GameWindow(Engine engine, const QVariantMap& properties, QSize size);
+  GameWindow(const QUrl& source, const QVariantMap& properties, QSize size)
+      : GameWindow(Engine(source, {}), properties, size) {}
   ~GameWindow() override;
 
  protected:
@@ -20,7 +39,7 @@ class GameWindow : public QQuickView {
  private:
   struct Content;
 
-  static Content MakeContent(const QUrl& source, const QVariantMap& properties, QSize size);
+  static Content MakeContent(Engine engine, const QVariantMap& properties, QSize size);
   GameWindow(const Content& content, QSize size);
 
   bool Deliver(QEvent* event);
