@@ -1,6 +1,7 @@
 #include "platform/view/game_window.h"
 
 #include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -23,10 +24,20 @@ GameWindow::Engine::Engine(QUrl source, const QList<QUrl>& firstViews)
   SpareMemory::MapLargeBlocksApart();
   _engine->addImportPath("qrc:/");
   _engine->addImageProvider("picture", new PictureProvider);
+  if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL) {
+    _loadingTheDriver.reset(QThread::create([] { QOpenGLContext().create(); }));
+    _loadingTheDriver->start();
+  }
   for (const QUrl& url : QList{_source} + firstViews) {
     _compiling.push_back(
         std::make_unique<QQmlComponent>(_engine.get(), url, QQmlComponent::Asynchronous));
   }
+}
+
+GameWindow::Engine::~Engine() { WaitForTheDriver(); }
+
+void GameWindow::Engine::WaitForTheDriver() {
+  if (_loadingTheDriver) std::exchange(_loadingTheDriver, nullptr)->wait();
 }
 
 GameWindow::Content GameWindow::MakeContent(Engine engine, const QVariantMap& properties,
@@ -39,6 +50,7 @@ GameWindow::Content GameWindow::MakeContent(Engine engine, const QVariantMap& pr
   for (const QQmlError& error : component->errors()) {
     qCritical("%s", qUtf8Printable(error.toString()));
   }
+  engine.WaitForTheDriver();
   return {engine._engine.release(), component, root};
 }
 

@@ -6,6 +6,7 @@
 
 #include <QQmlComponent>
 #include <QQuickView>
+#include <QThread>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,16 +17,27 @@ class GameWindow : public QQuickView {
  public:
   // The QML engine of a window that is yet to be opened. From the moment that it is made, it
   // compiles the window's file, and the views that the window shows first, on Qt's loader thread.
+  //
+  // Meanwhile it loads the graphics driver, which takes a software renderer longer than anything
+  // else in a start: it makes an OpenGL context on a thread of its own and lets it go, and the
+  // window's own context then finds the driver loaded. Qt sets up its OpenGL support on first use
+  // and not for two threads at once, so the window is made only after that.
   class Engine {
    public:
     Engine(QUrl source, const QList<QUrl>& firstViews);
+    Engine(Engine&&) = default;
+    Engine& operator=(Engine&&) = delete;
+    ~Engine();
 
    private:
     friend class GameWindow;
 
+    void WaitForTheDriver();
+
     QUrl _source;
     std::unique_ptr<QQmlEngine> _engine;
     std::vector<std::unique_ptr<QQmlComponent>> _compiling;
+    std::unique_ptr<QThread> _loadingTheDriver;
   };
 
   GameWindow(Engine engine, const QVariantMap& properties, QSize size);
