@@ -1,5 +1,6 @@
 // The privacy panel of a `SplashController`, which the first start shows before anything else can
 // be done.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Hearts.Platform
 import Hearts.Ui

@@ -1,5 +1,4 @@
 // The view of a `SplashController`: the logo in the card room. Its privacy panel is a view of its own.
-pragma ComponentBehavior: Bound
 import QtQuick
 import Hearts.Platform
 import Hearts.Ui
