@@ -28,7 +28,7 @@ namespace {
 
 constexpr QSize kWindowSize(1280, 720);
 // After one start of each that is not counted.
-constexpr int kStarts = 5;
+constexpr int kStarts = 9;
 constexpr auto kLongestStart = std::chrono::seconds(10);
 constexpr int kLongestRunMs = 10 * 60 * 1000;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
