@@ -57,7 +57,7 @@ Item {
 
   QTimer look;
   QObject::connect(&look, &QTimer::timeout, [&meter, &look] {
-    if (!meter.FirstSwap()) return;
+    if (meter.Swaps() == 0) return;
     look.stop();
     meter.Begin(kMoment);
     QTimer::singleShot(kShownForMs, [&meter] {

@@ -22,11 +22,6 @@ int FrameMeter::Swaps() const {
   return _swaps;
 }
 
-std::optional<std::chrono::steady_clock::time_point> FrameMeter::FirstSwap() const {
-  const std::scoped_lock lock(_mutex);
-  return _firstSwap;
-}
-
 QHash<QString, Samples> FrameMeter::Moments() const {
   const std::scoped_lock lock(_mutex);
   return _moments;
@@ -53,7 +48,6 @@ void FrameMeter::Synchronizes() {
 void FrameMeter::Swapped() {
   const std::scoped_lock lock(_mutex);
   ++_swaps;
-  if (!_firstSwap) _firstSwap = std::chrono::steady_clock::now();
   if (_drawingSinceMs && !_drawingMoment.isEmpty()) {
     _moments[_drawingMoment].Add(_drawingStepMs + NowMs() - *_drawingSinceMs);
   }

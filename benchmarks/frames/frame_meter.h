@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QQuickWindow>
-#include <chrono>
 #include <mutex>
 #include <optional>
 
@@ -29,8 +28,6 @@ class FrameMeter {
 
   // Since the window was opened.
   int Swaps() const;
-  // When the first picture was shown, on the steady clock.
-  std::optional<std::chrono::steady_clock::time_point> FirstSwap() const;
   // Every moment that drew at least one frame.
   QHash<QString, Samples> Moments() const;
 
@@ -50,7 +47,6 @@ class FrameMeter {
   QString _moment;
   QString _drawingMoment;
   int _swaps = 0;
-  std::optional<std::chrono::steady_clock::time_point> _firstSwap;
   QHash<QString, Samples> _moments;
 };
 

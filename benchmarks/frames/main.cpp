@@ -31,6 +31,11 @@ constexpr QSize kWindowSize(1280, 720);
 constexpr int kStarts = 9;
 constexpr auto kLongestStart = std::chrono::seconds(10);
 constexpr int kLongestRunMs = 10 * 60 * 1000;
+// The empty window shows itself for two seconds before it reports.
+constexpr auto kLongestEmptyWindowMs =
+    std::chrono::milliseconds(kLongestStart + std::chrono::seconds(2 + 5)).count();
+// The splash's backdrop has no large flat part, while an empty window is its clear colour.
+constexpr double kSplashMostOfOneColour = 0.5;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 
 void Report(const BenchFigures& figures) {
@@ -71,8 +76,9 @@ QString Beside(const QString& program) {
 }
 
 // The figures in the last line that the process printed, once it has ended of itself.
-std::optional<BenchFigures> FiguresOf(QProcess& process, const QString& name) {
-  if (!process.waitForFinished(kLongestRunMs) || process.exitCode() != 0) {
+std::optional<BenchFigures> FiguresOf(QProcess& process, const QString& name,
+                                      qint64 longestMs = kLongestRunMs) {
+  if (!process.waitForFinished(static_cast<int>(longestMs)) || process.exitCode() != 0) {
     std::cerr << "The " << name.toStdString() << " run failed." << std::endl;
     return std::nullopt;
   }
@@ -101,7 +107,13 @@ Start StartEmptyWindow(ScreenWatch& screen) {
   Start start;
   start.first = screen.WatchLaunch([&process] { process.start(Beside("hearts-empty-window")); },
                                    kLongestStart);
-  start.figures = FiguresOf(process, "empty window");
+  if (start.first.pictureMs) {
+    start.figures = FiguresOf(process, "empty window", kLongestEmptyWindowMs);
+  } else {
+    std::cerr << "The empty window showed nothing." << std::endl;
+  }
+  process.kill();
+  process.waitForFinished();
   return start;
 }
 
@@ -116,7 +128,7 @@ Start StartGame(ScreenWatch& screen) {
       [&] {
         process.start(Beside("hearts"), {"--data-dir", folder.path()});
       },
-      kLongestStart);
+      kLongestStart, kSplashMostOfOneColour);
   process.terminate();
   if (!process.waitForFinished()) process.kill();
   process.waitForFinished();
@@ -166,9 +178,9 @@ int Conduct(const QString& screenFile) {
   std::vector<double> emptyPeaks;
   std::vector<double> gameStarts;
   int unseen = 0;
-  int flatFirst = 0;
-  std::optional<double> flatFillMs;
-  MomentFigure square{"a square moving in the empty window"};
+  int emptyFirst = 0;
+  std::optional<double> emptyMs;
+  MomentFigure square;
   for (int start = 0; start < kStarts; ++start) {
     const Start empty = StartEmptyWindow(screen);
     const Start game = StartGame(screen);
@@ -181,9 +193,9 @@ int Conduct(const QString& screenFile) {
     }
     emptyStarts.push_back(*empty.first.pictureMs);
     gameStarts.push_back(*game.first.pictureMs);
-    if (game.first.flatFillMs) {
-      ++flatFirst;
-      flatFillMs = std::max(flatFillMs.value_or(0), *game.first.flatFillMs);
+    if (game.first.emptyMs) {
+      ++emptyFirst;
+      emptyMs = std::max(emptyMs.value_or(0), *game.first.emptyMs);
     }
   }
   const auto played = Measure("game");
@@ -211,12 +223,12 @@ int Conduct(const QString& screenFile) {
                                .arg(Ms(emptyStart), starts),
       "at most 1.3 times", unseen == 0 && gameStart <= 1.3 * emptyStart);
   Row("Empty frames on the screen before the game's first picture",
-      flatFillMs ? QString("a flat fill in %1 of %2 starts, as late as %3")
-                       .arg(flatFirst)
-                       .arg(gameStarts.size())
-                       .arg(Ms(*flatFillMs))
-                 : QString("none"),
-      "none", unseen == 0 && !flatFillMs);
+      emptyMs ? QString("an empty window in %1 of %2 starts, as late as %3")
+                    .arg(emptyFirst)
+                    .arg(gameStarts.size())
+                    .arg(Ms(*emptyMs))
+              : QString("none"),
+      "none", unseen == 0 && !emptyMs);
   const auto peakRow = [emptyPeak](const QString& figure, double peakMb) {
     Row(figure,
         QString("%1 MB, %2 times the empty window's %3 MB")

@@ -10,15 +10,15 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 // The header of an X window dump, in 32-bit words, most significant byte first.
-enum XwdWord {
-  kHeaderSize = 0,
-  kWidth = 4,
-  kHeight = 5,
-  kBitsPerPixel = 11,
-  kBytesPerLine = 12,
-  kColours = 19,
-  kHeaderWords = 25,
+enum class XwdWord {
+  headerSize = 0,
+  width = 4,
+  height = 5,
+  bitsPerPixel = 11,
+  bytesPerLine = 12,
+  colours = 19,
 };
+constexpr std::size_t kHeaderWords = 25;
 constexpr int kBytesPerColour = 12;
 constexpr int kRgbMask = 0xffffff;
 
@@ -49,14 +49,16 @@ ScreenWatch::ScreenWatch(const QString& file) : _file(file) {
     return;
   }
   const auto word = [map](XwdWord index) {
-    return static_cast<int>(qFromBigEndian<quint32>(map + index * sizeof(quint32)));
+    return static_cast<int>(
+        qFromBigEndian<quint32>(map + static_cast<std::size_t>(index) * sizeof(quint32)));
   };
-  _width = word(kWidth);
-  _height = word(kHeight);
-  _bytesPerLine = word(kBytesPerLine);
-  const auto start = static_cast<std::size_t>(word(kHeaderSize) + word(kColours) * kBytesPerColour);
+  _width = word(XwdWord::width);
+  _height = word(XwdWord::height);
+  _bytesPerLine = word(XwdWord::bytesPerLine);
+  const auto start = static_cast<std::size_t>(word(XwdWord::headerSize) +
+                                              word(XwdWord::colours) * kBytesPerColour);
   const auto bytes = static_cast<std::size_t>(_bytesPerLine) * static_cast<std::size_t>(_height);
-  if (word(kBitsPerPixel) != 32 || _width <= 0 || start + bytes > size) {
+  if (word(XwdWord::bitsPerPixel) != 32 || _width <= 0 || start + bytes > size) {
     _error = QString("%1 is not a 32-bit frame buffer").arg(file);
     return;
   }
@@ -90,7 +92,7 @@ ScreenWatch::Sample ScreenWatch::Settled() const {
 }
 
 FirstFrames ScreenWatch::WatchLaunch(const std::function<void()>& launch,
-                                     std::chrono::milliseconds timeout) {
+                                     std::chrono::milliseconds timeout, double mostOfOneColour) {
   FirstFrames first;
   if (!_error.isEmpty()) return first;
   const Sample before = Settled();
@@ -99,21 +101,22 @@ FirstFrames ScreenWatch::WatchLaunch(const std::function<void()>& launch,
   while (SteadyClock::now() - launched < timeout) {
     const Sample now = Take();
     QHash<quint32, int> colours;
+    QHash<quint32, int> changedColours;
     int changed = 0;
     for (std::size_t point = 0; point < now.size(); ++point) {
+      ++colours[now[point]];
       if (now[point] == before[point]) continue;
       ++changed;
-      ++colours[now[point]];
+      ++changedColours[now[point]];
     }
     const auto share = [&now](int points) { return points / static_cast<double>(now.size()); };
     if (share(changed) >= kChangedShare) {
-      const int commonest = *std::ranges::max_element(colours);
-      if (commonest < kFlatShare * changed) {
+      const bool flat = *std::ranges::max_element(changedColours) >= kFlatShare * changed;
+      if (!flat && share(*std::ranges::max_element(colours)) <= mostOfOneColour) {
         first.pictureMs = MsSince(launched);
         break;
       }
-      if (!first.flatFillMs && share(changed) >= kCoveringShare)
-        first.flatFillMs = MsSince(launched);
+      if (!first.emptyMs && share(changed) >= kCoveringShare) first.emptyMs = MsSince(launched);
     }
     std::this_thread::sleep_for(kLookEvery);
   }

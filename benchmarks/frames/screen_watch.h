@@ -15,8 +15,9 @@ namespace hearts {
 struct FirstFrames {
   // From the launch: when the first picture began to reach the screen.
   std::optional<double> pictureMs;
-  // When a flat fill covered the screen before it, such as an empty window's clear colour.
-  std::optional<double> flatFillMs;
+  // When a frame that is not the picture covered the screen before it: a flat fill, such as an
+  // empty window's clear colour, or a window that is still mostly that.
+  std::optional<double> emptyMs;
 };
 
 class ScreenWatch {
@@ -28,8 +29,11 @@ class ScreenWatch {
   const QString& Error() const { return _error; }
 
   // Calls `launch` and watches the screen from just before it until a picture shows, for at most
-  // `timeout`.
-  FirstFrames WatchLaunch(const std::function<void()>& launch, std::chrono::milliseconds timeout);
+  // `timeout`. `mostOfOneColour` is the largest share of the screen that one colour may cover in
+  // it: a backdrop is made of many, while a window that is still mostly its clear colour is not
+  // the picture yet, whatever is drawn on it.
+  FirstFrames WatchLaunch(const std::function<void()>& launch, std::chrono::milliseconds timeout,
+                          double mostOfOneColour = 1);
 
  private:
   using Sample = std::vector<quint32>;

@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <QGuiApplication>
+
 #include "app/app_root.h"
 #include "app/scenes/game_scene.h"
 #include "app/scenes/main_menu_scene.h"
@@ -9,6 +11,7 @@
 #include "foundation/reports/print_log.h"
 #include "foundation/state/orvek_constants.h"
 #include "hearts/scoring/owed_prize.h"
+#include "platform/view/viewport.h"
 
 namespace hearts {
 
@@ -38,7 +41,9 @@ App::App(RunOptions options, const Clock& clock)
 
 std::unique_ptr<GameWindow> App::OpenWindow(QSize size) {
   // The splash is loaded at the end of the first frame. With that frame run now, the window's view
-  // of it is made with the window, and its first picture is the splash.
+  // of it is made with the window, and its first picture is the splash. The frame sees the window's
+  // size, as its screen has it until there is a window.
+  Viewport::Get().SetWindow(size, qGuiApp->devicePixelRatio());
   _run.Loop().Step();
   const QVariantMap properties{{"app", QVariant::fromValue<QObject*>(_root)}};
   GameWindow::Engine engine =

@@ -1,7 +1,7 @@
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "app/app.h"
-#include "platform/view/deferred_view.h"
 #include "support/screen.h"
 
 namespace hearts {
@@ -34,31 +34,32 @@ class Start : public testing::Test, public Screen {
   QQuickItem* content = nullptr;
 };
 
-// The window's first frame draws the splash whole, its pictures in place; what the splash does not
+// The number of colours in a picture, a few hundred pixels of it.
+int ColoursOf(const QImage& picture) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < picture.height(); y += 17) {
+    for (int x = 0; x < picture.width(); x += 17) colours.insert(picture.pixel(x, y));
+  }
+  return static_cast<int>(colours.size());
+}
+
+// The window's first frame draws the splash whole, its backdrop in place; what the splash does not
 // show is made in the frame after.
 TEST_F(Start, TheWindowOpensOnTheSplashAndWhatItDoesNotShowComesAFrameLater) {
   for (const char* part : {"logo", "rays", "spade", "heart", "club", "diamond"}) {
     EXPECT_TRUE(Named(*content, part)) << part;
   }
-  QList<QQuickItem*> pictures = ItemsUnder(*content);
-  pictures.removeIf([](const QQuickItem* item) { return !item->inherits("QQuickImage"); });
-  EXPECT_GE(pictures.size(), 7);
-  for (const QQuickItem* picture : pictures) {
-    EXPECT_EQ(picture->property("status").toInt(), 1)
-        << picture->property("source").toString().toStdString();
-  }
+  // An empty or black window is one colour or two.
+  EXPECT_GT(ColoursOf(content->window()->grabWindow()), 200);
 
-  QList<DeferredView*> later;
-  for (QQuickItem* item : ItemsUnder(*content)) {
-    if (auto* view = qobject_cast<DeferredView*>(item)) later << view;
+  // The fade that leaves the splash, and the privacy panel that the splash opens later.
+  for (const char* part : {"FadingImage", "PrivacyPanel"}) {
+    EXPECT_FALSE(Named(*content, part)) << part;
   }
-  ASSERT_EQ(later.size(), 2) << "the overlays of the window, and the splash's panels";
-  for (const DeferredView* view : later) EXPECT_TRUE(view->childItems().isEmpty());
-  EXPECT_FALSE(Named(*content, "PrivacyPanel"));
-
   Frame();
-  for (const DeferredView* view : later) EXPECT_EQ(view->childItems().size(), 1);
-  EXPECT_TRUE(Named(*content, "PrivacyPanel"));
+  for (const char* part : {"FadingImage", "PrivacyPanel"}) {
+    EXPECT_TRUE(Named(*content, part)) << part;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The view of a `SplashController`: the logo in the card room. Its privacy panel is a view of its own.
+// The view of a `SplashController`: the logo in the card room. Its privacy panel is a view of
+// its own.
 import QtQuick
 import Hearts.Platform
 import Hearts.Ui

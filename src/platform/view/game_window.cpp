@@ -14,17 +14,19 @@ namespace hearts {
 
 // The engine, and the file's items, before there is a window to show them.
 struct GameWindow::Content {
-  QQmlEngine* engine;
+  std::unique_ptr<QQmlEngine> engine;
+  // The engine's.
   QQmlComponent* component;
-  QObject* root;
+  std::unique_ptr<QObject> root;
 };
 
 GameWindow::Engine::Engine(QUrl source, const QList<QUrl>& firstViews)
     : _source(std::move(source)), _engine(std::make_unique<QQmlEngine>()) {
   SpareMemory::MapLargeBlocksApart();
   _engine->addImportPath("qrc:/");
-  _engine->addImageProvider("picture", new PictureProvider);
-  if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL) {
+  _engine->addImageProvider(PictureProvider::kName, new PictureProvider);
+  if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL &&
+      !Viewport::SoftwareSceneGraph()) {
     _loadingTheDriver.reset(QThread::create([] { QOpenGLContext().create(); }));
     _loadingTheDriver->start();
   }
@@ -46,25 +48,27 @@ GameWindow::Content GameWindow::MakeContent(Engine engine, const QVariantMap& pr
   Viewport::Get().SetWindow(size, qGuiApp->devicePixelRatio());
   // Whatever is still being compiled is waited for.
   auto* component = new QQmlComponent(engine._engine.get(), engine._source, engine._engine.get());
-  QObject* root = component->createWithInitialProperties(properties);
+  std::unique_ptr<QObject> root(component->createWithInitialProperties(properties));
   for (const QQmlError& error : component->errors()) {
     qCritical("%s", qUtf8Printable(error.toString()));
   }
+  // The window would not take it.
+  if (component->isError()) root.reset();
   engine.WaitForTheDriver();
-  return {engine._engine.release(), component, root};
+  return {std::move(engine._engine), component, std::move(root)};
 }
 
 GameWindow::GameWindow(Engine engine, const QVariantMap& properties, QSize size)
     : GameWindow(MakeContent(std::move(engine), properties, size), size) {}
 
-GameWindow::GameWindow(const Content& content, QSize size) : QQuickView(content.engine, nullptr) {
+GameWindow::GameWindow(Content content, QSize size) : QQuickView(content.engine.get(), nullptr) {
   // As a view's own engine is: a child, gone after the items.
-  content.engine->setParent(this);
+  content.engine.release()->setParent(this);
   setResizeMode(SizeRootObjectToView);
   setColor(Qt::black);
   resize(size);
   ReportSize();
-  setContent(content.component->url(), content.component, content.root);
+  setContent(content.component->url(), content.component, content.root.release());
 
   connect(this, &QWindow::visibilityChanged, this, &GameWindow::ReportFocus);
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::ReportFocus);

@@ -52,7 +52,7 @@ class GameWindow : public QQuickView {
   struct Content;
 
   static Content MakeContent(Engine engine, const QVariantMap& properties, QSize size);
-  GameWindow(const Content& content, QSize size);
+  GameWindow(Content content, QSize size);
 
   bool Deliver(QEvent* event);
   bool DeliverFirstFinger(QTouchEvent& touch);

@@ -22,28 +22,22 @@ namespace {
 constexpr qsizetype kKeptBytes = 6 << 20;
 constexpr QStringView kKept = u"kept/";
 constexpr QSize kLargest(4096, 4096);
-constexpr int kBytesPerPixel = 4;
+
+qsizetype BytesOf(QSize size) { return qsizetype{size.width()} * size.height() * 4; }
 
 bool IsSvg(const QString& file) { return file.endsWith(".svg"); }
 
-// The size that an SVG gives itself, as Qt SVG reads it: its view box, or else its width and height
-// in pixels. Only the opening tag is read, so that the whole drawing is parsed only on a worker.
+// The size that an SVG gives itself: its view box, which every picture of the game has. Only the
+// opening tag is read, so that the whole drawing is parsed only on a worker.
 QSize SvgSize(const QString& file) {
   QFile svg(file);
   if (!svg.open(QIODevice::ReadOnly)) return {};
   QXmlStreamReader reader(&svg);
   if (!reader.readNextStartElement() || reader.name() != u"svg") return {};
-  const QXmlStreamAttributes attributes = reader.attributes();
   static const QRegularExpression kSeparators("[\\s,]+");
   const QStringList box =
-      attributes.value("viewBox").toString().split(kSeparators, Qt::SkipEmptyParts);
-  if (box.size() == 4) return QSizeF(box[2].toDouble(), box[3].toDouble()).toSize();
-  const auto pixels = [&attributes](const char* name) {
-    QStringView length = attributes.value(name);
-    if (length.endsWith(u"px")) length.chop(2);
-    return length.toDouble();
-  };
-  return QSizeF(pixels("width"), pixels("height")).toSize();
+      reader.attributes().value("viewBox").toString().split(kSeparators, Qt::SkipEmptyParts);
+  return box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble()).toSize() : QSize();
 }
 
 // The size at which the picture is drawn into the box: as large as fits, in its own proportions.
@@ -90,6 +84,7 @@ QSGTexture* PictureTexture::createTexture(QQuickWindow* window) const {
   lock.unlock();
   QImage image = picture ? picture->get() : Draw(_source);
   if (image.isNull()) {
+    qWarning("The picture %s cannot be drawn.", qUtf8Printable(_source.file));
     // Shows nothing, and is made once rather than in every frame.
     image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -97,9 +92,7 @@ QSGTexture* PictureTexture::createTexture(QQuickWindow* window) const {
   return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
 }
 
-int PictureTexture::textureByteCount() const {
-  return _source.size.width() * _source.size.height() * kBytesPerPixel;
-}
+int PictureTexture::textureByteCount() const { return static_cast<int>(BytesOf(_source.size)); }
 
 QImage PictureTexture::image() const {
   const QMutexLocker lock(&_mutex);
@@ -128,19 +121,30 @@ QQuickTextureFactory* PictureProvider::requestTexture(const QString& id, QSize* 
       rasterised = *cached;
     } else {
       rasterised = Rasterise(source);
-      const qsizetype bytes =
-          qsizetype{source.size.width()} * source.size.height() * kBytesPerPixel;
-      _kept.insert(picture, new Rasterised(*rasterised), bytes);
+      _kept.insert(picture, new Rasterised(*rasterised), BytesOf(source.size));
     }
   }
   if (size) *size = source.size;
   return new PictureTexture(source, rasterised ? *rasterised : Rasterise(source));
 }
 
+void PictureProvider::WaitUntilDrawn() {
+  std::unique_lock lock(_drawingMutex);
+  _allDrawn.wait(lock, [this] { return _drawing == 0; });
+}
+
 Rasterised PictureProvider::Rasterise(const PictureSource& source) {
   auto drawing = std::make_shared<std::packaged_task<QImage()>>([source] { return Draw(source); });
   Rasterised picture = drawing->get_future().share();
-  _workers.start([drawing] { (*drawing)(); });
+  {
+    const std::scoped_lock lock(_drawingMutex);
+    ++_drawing;
+  }
+  _workers.start([this, drawing] {
+    (*drawing)();
+    const std::scoped_lock lock(_drawingMutex);
+    if (--_drawing == 0) _allDrawn.notify_all();
+  });
   return picture;
 }
 

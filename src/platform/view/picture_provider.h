@@ -12,7 +12,9 @@
 #include <QQuickImageProvider>
 #include <QQuickTextureFactory>
 #include <QThreadPool>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <optional>
 
 namespace hearts {
@@ -49,17 +51,27 @@ class PictureTexture : public QQuickTextureFactory {
 
 class PictureProvider : public QQuickImageProvider {
  public:
+  // The name under which the engine knows it.
+  static constexpr auto kName = "picture";
+
   PictureProvider();
 
   QQuickTextureFactory* requestTexture(const QString& id, QSize* size,
                                        const QSize& requestedSize) override;
 
+  // Until every picture that has been asked for is rasterised.
+  void WaitUntilDrawn();
+
  private:
   Rasterised Rasterise(const PictureSource& source);
 
-  QThreadPool _workers;
   QMutex _mutex;
   QCache<QString, Rasterised> _kept;
+  std::mutex _drawingMutex;
+  std::condition_variable _allDrawn;
+  int _drawing = 0;
+  // Last, so that it is the first to go: it waits for its workers, which count down `_drawing`.
+  QThreadPool _workers;
 };
 
 }  // namespace hearts

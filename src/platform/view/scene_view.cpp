@@ -7,6 +7,7 @@
 #include "platform/core/run.h"
 #include "platform/core/spare_memory.h"
 #include "platform/scene/stage.h"
+#include "platform/view/picture_provider.h"
 
 namespace hearts {
 namespace {
@@ -61,14 +62,9 @@ void SceneView::CompileOtherViews() {
   }
 }
 
-void SceneView::geometryChange(const QRectF& geometry, const QRectF& old) {
-  QQuickItem::geometryChange(geometry, old);
-  if (_view) _view->setSize(geometry.size());
-}
-
 void SceneView::Unload() {
   _making.clear();
-  _view.reset();
+  LetGo();
 }
 
 void SceneView::ShowScene() {
@@ -86,13 +82,10 @@ void SceneView::ShowScene() {
   }
   QQmlEngine::setObjectOwnership(scene, QQmlEngine::CppOwnership);
   const bool covered = stage.LoadedCovered();
-  _making.setInitialProperties({
+  _making.setInitialProperties(PropertiesOfView({
       {"scene", QVariant::fromValue<QObject*>(scene)},
-      {"parent", QVariant::fromValue<QQuickItem*>(this)},
-      {"width", width()},
-      {"height", height()},
       {"visible", !covered},
-  });
+  }));
   component->create(_making);
   // Behind a cover the first slice comes at the end of this frame.
   stage.SetViewInTheMaking(covered);
@@ -107,14 +100,17 @@ void SceneView::MakeMore() {
   if (_making.isNull() || _making.isLoading()) return;
 
   if (_making.isReady()) {
-    _view.reset(qobject_cast<QQuickItem*>(_making.object()));
-    if (_view) {
-      _view->setSize(size());
-      _view->setVisible(true);
-    }
+    // Its pictures have been rasterised meanwhile. The last of them are waited for here, behind the
+    // cover, rather than by the first frame that shows the view.
+    const bool covered = Run::Current().Scenes().ViewInTheMaking();
+    auto* pictures =
+        dynamic_cast<PictureProvider*>(qmlEngine(this)->imageProvider(PictureProvider::kName));
+    if (covered && pictures) pictures->WaitUntilDrawn();
+    if (QQuickItem* view = Hold(_making.object(), _making.errors())) view->setVisible(true);
     QTimer::singleShot(kHandBackAfterMs, this, &SpareMemory::HandBack);
+  } else {
+    Hold(nullptr, _making.errors());
   }
-  for (const QQmlError& error : _making.errors()) qCritical("%s", qUtf8Printable(error.toString()));
   _making.clear();
   Run::Current().Scenes().SetViewInTheMaking(false);
 }

@@ -7,14 +7,14 @@
 #include <QHash>
 #include <QQmlComponent>
 #include <QQmlIncubator>
-#include <QQuickItem>
 #include <memory>
 
 #include "platform/core/owner.h"
+#include "platform/view/view_holder.h"
 
 namespace hearts {
 
-class SceneView : public QQuickItem {
+class SceneView : public ViewHolder {
   Q_OBJECT
   QML_ELEMENT
 
@@ -24,7 +24,6 @@ class SceneView : public QQuickItem {
 
  protected:
   void componentComplete() override;
-  void geometryChange(const QRectF& geometry, const QRectF& old) override;
 
  private:
   class Slices;
@@ -39,7 +38,6 @@ class SceneView : public QQuickItem {
   QHash<QUrl, QQmlComponent*> _compiled;
   std::unique_ptr<Slices> _slices;
   QQmlIncubator _making{QQmlIncubator::Asynchronous};
-  std::unique_ptr<QQuickItem> _view;
   Owner _listening;
 };
 

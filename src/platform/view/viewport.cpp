@@ -22,7 +22,11 @@ double Viewport::Scale() const {
                   _windowSize.height() / kReferenceSize.height());
 }
 
-bool Viewport::Layers() { return QQuickWindow::sceneGraphBackend() != u"software"; }
+bool Viewport::SoftwareSceneGraph() {
+  // Qt reads its variable only when it makes its first window.
+  const QString backend = QQuickWindow::sceneGraphBackend();
+  return (backend.isEmpty() ? qEnvironmentVariable("QT_QUICK_BACKEND") : backend) == u"software";
+}
 
 QUrl Viewport::pictureUrl(const QString& sprite, QSizeF size, double density, bool kept) {
   const QSize pixels = pixelsOf(size, density);

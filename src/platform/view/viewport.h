@@ -51,7 +51,10 @@ class Viewport : public QObject {
 
   // Whether a part that seldom changes may be drawn once, as a layer, and shown as that picture. A
   // software scene graph draws only what changed anyway, and not every layer faithfully.
-  static bool Layers();
+  static bool Layers() { return !SoftwareSceneGraph(); }
+  // Whether the scene graph draws without a graphics card's API, as the tests have it. It can be
+  // told before there is a window.
+  static bool SoftwareSceneGraph();
 
   void SetWindow(QSizeF size, double pixelRatio);
   void SetCutouts(QMarginsF cutouts);
