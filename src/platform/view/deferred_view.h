@@ -8,7 +8,8 @@
 
 namespace hearts {
 
-class DeferredView : public ViewHolder {
+// The base is named in full, so that qmllint finds it.
+class DeferredView : public hearts::ViewHolder {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QUrl source MEMBER _source)

@@ -14,7 +14,8 @@
 
 namespace hearts {
 
-class SceneView : public ViewHolder {
+// The base is named in full, so that qmllint finds it.
+class SceneView : public hearts::ViewHolder {
   Q_OBJECT
   QML_ELEMENT
 

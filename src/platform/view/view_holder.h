@@ -2,6 +2,8 @@
 // or a deferred one. It keeps the view until it is told to let it go.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QQmlError>
 #include <QQuickItem>
 #include <memory>
@@ -10,6 +12,8 @@ namespace hearts {
 
 class ViewHolder : public QQuickItem {
   Q_OBJECT
+  // Known to QML only as what the views derive from.
+  QML_ANONYMOUS
 
  public:
   ~ViewHolder() override;
