@@ -34,7 +34,8 @@ constexpr int kLongestRunMs = 10 * 60 * 1000;
 // The empty window shows itself for two seconds before it reports.
 constexpr auto kLongestEmptyWindowMs =
     std::chrono::milliseconds(kLongestStart + std::chrono::seconds(2 + 5)).count();
-// The splash's backdrop has no large flat part, while an empty window is its clear colour.
+// The splash's backdrop has no large flat part, while an empty window is its clear colour, whatever
+// is drawn on it.
 constexpr double kSplashMostOfOneColour = 0.5;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 

@@ -27,8 +27,6 @@ constexpr int kGridStep = 7;
 constexpr auto kLookEvery = std::chrono::microseconds(500);
 // A share of the grid that the cursor alone never reaches.
 constexpr double kChangedShare = 0.01;
-// A fill may leave a few pixels of what was there.
-constexpr double kFlatShare = 0.99;
 constexpr double kCoveringShare = 0.25;
 
 double MsSince(SteadyClock::time_point start) {
@@ -101,18 +99,15 @@ FirstFrames ScreenWatch::WatchLaunch(const std::function<void()>& launch,
   while (SteadyClock::now() - launched < timeout) {
     const Sample now = Take();
     QHash<quint32, int> colours;
-    QHash<quint32, int> changedColours;
     int changed = 0;
     for (std::size_t point = 0; point < now.size(); ++point) {
-      ++colours[now[point]];
       if (now[point] == before[point]) continue;
       ++changed;
-      ++changedColours[now[point]];
+      ++colours[now[point]];
     }
     const auto share = [&now](int points) { return points / static_cast<double>(now.size()); };
     if (share(changed) >= kChangedShare) {
-      const bool flat = *std::ranges::max_element(changedColours) >= kFlatShare * changed;
-      if (!flat && share(*std::ranges::max_element(colours)) <= mostOfOneColour) {
+      if (*std::ranges::max_element(colours) < mostOfOneColour * changed) {
         first.pictureMs = MsSince(launched);
         break;
       }

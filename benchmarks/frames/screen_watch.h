@@ -29,11 +29,10 @@ class ScreenWatch {
   const QString& Error() const { return _error; }
 
   // Calls `launch` and watches the screen from just before it until a picture shows, for at most
-  // `timeout`. `mostOfOneColour` is the largest share of the screen that one colour may cover in
-  // it: a backdrop is made of many, while a window that is still mostly its clear colour is not
-  // the picture yet, whatever is drawn on it.
+  // `timeout`. In a picture, no one colour covers more than `mostOfOneColour` of what changed: by
+  // default it is only not a flat fill, which may leave a few pixels of what was there.
   FirstFrames WatchLaunch(const std::function<void()>& launch, std::chrono::milliseconds timeout,
-                          double mostOfOneColour = 1);
+                          double mostOfOneColour = 0.99);
 
  private:
   using Sample = std::vector<quint32>;
