@@ -185,13 +185,14 @@ int Conduct(const QString& screenFile) {
   for (int start = 0; start < kStarts; ++start) {
     const Start empty = StartEmptyWindow(screen);
     const Start game = StartGame(screen);
-    if (!empty.figures) return 1;
-    if (!empty.figures->moments.empty()) square = empty.figures->moments.front();
-    emptyPeaks.push_back(empty.figures->peakMb);
     if (!empty.first.pictureMs || !game.first.pictureMs) {
       ++unseen;
       continue;
     }
+    // It showed itself, but then failed.
+    if (!empty.figures) return 1;
+    if (!empty.figures->moments.empty()) square = empty.figures->moments.front();
+    emptyPeaks.push_back(empty.figures->peakMb);
     emptyStarts.push_back(*empty.first.pictureMs);
     gameStarts.push_back(*game.first.pictureMs);
     if (game.first.emptyMs) {

@@ -1,7 +1,5 @@
 #include "app/app.h"
 
-#include <QGuiApplication>
-
 #include "app/app_root.h"
 #include "app/scenes/game_scene.h"
 #include "app/scenes/main_menu_scene.h"
@@ -42,8 +40,8 @@ App::App(RunOptions options, const Clock& clock)
 std::unique_ptr<GameWindow> App::OpenWindow(QSize size) {
   // The splash is loaded at the end of the first frame. With that frame run now, the window's view
   // of it is made with the window, and its first picture is the splash. The frame sees the window's
-  // size, as its screen has it until there is a window.
-  Viewport::Get().SetWindow(size, qGuiApp->devicePixelRatio());
+  // size.
+  Viewport::Get().SetWindowToOpen(size);
   _run.Loop().Step();
   const QVariantMap properties{{"app", QVariant::fromValue<QObject*>(_root)}};
   GameWindow::Engine engine =

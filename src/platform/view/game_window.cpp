@@ -44,16 +44,18 @@ void GameWindow::Engine::WaitForTheDriver() {
 
 GameWindow::Content GameWindow::MakeContent(Engine engine, const QVariantMap& properties,
                                             QSize size) {
-  // Until there is a window, its screen's.
-  Viewport::Get().SetWindow(size, qGuiApp->devicePixelRatio());
+  Viewport::Get().SetWindowToOpen(size);
   // Whatever is still being compiled is waited for.
   auto* component = new QQmlComponent(engine._engine.get(), engine._source, engine._engine.get());
   std::unique_ptr<QObject> root(component->createWithInitialProperties(properties));
-  for (const QQmlError& error : component->errors()) {
-    qCritical("%s", qUtf8Printable(error.toString()));
+  // The window reports a file in error, and would not take what came of it.
+  if (component->isError()) {
+    root.reset();
+  } else {
+    for (const QQmlError& error : component->errors()) {
+      qCritical("%s", qUtf8Printable(error.toString()));
+    }
   }
-  // The window would not take it.
-  if (component->isError()) root.reset();
   engine.WaitForTheDriver();
   return {std::move(engine._engine), component, std::move(root)};
 }

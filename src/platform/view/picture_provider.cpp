@@ -1,5 +1,6 @@
 #include "platform/view/picture_provider.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -128,22 +129,26 @@ QQuickTextureFactory* PictureProvider::requestTexture(const QString& id, QSize* 
   return new PictureTexture(source, rasterised ? *rasterised : Rasterise(source));
 }
 
-void PictureProvider::WaitUntilDrawn() {
-  std::unique_lock lock(_drawingMutex);
-  _allDrawn.wait(lock, [this] { return _drawing == 0; });
+bool PictureProvider::WaitUntilDrawn(std::chrono::milliseconds longest) {
+  const QDeadlineTimer deadline(longest);
+  const QMutexLocker lock(&_drawingMutex);
+  while (_drawing > 0) {
+    if (!_allDrawn.wait(&_drawingMutex, deadline)) return false;
+  }
+  return true;
 }
 
 Rasterised PictureProvider::Rasterise(const PictureSource& source) {
   auto drawing = std::make_shared<std::packaged_task<QImage()>>([source] { return Draw(source); });
   Rasterised picture = drawing->get_future().share();
   {
-    const std::scoped_lock lock(_drawingMutex);
+    const QMutexLocker lock(&_drawingMutex);
     ++_drawing;
   }
   _workers.start([this, drawing] {
     (*drawing)();
-    const std::scoped_lock lock(_drawingMutex);
-    if (--_drawing == 0) _allDrawn.notify_all();
+    const QMutexLocker lock(&_drawingMutex);
+    if (--_drawing == 0) _allDrawn.wakeAll();
   });
   return picture;
 }

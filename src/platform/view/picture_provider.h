@@ -12,9 +12,9 @@
 #include <QQuickImageProvider>
 #include <QQuickTextureFactory>
 #include <QThreadPool>
-#include <condition_variable>
+#include <QWaitCondition>
+#include <chrono>
 #include <future>
-#include <mutex>
 #include <optional>
 
 namespace hearts {
@@ -59,16 +59,17 @@ class PictureProvider : public QQuickImageProvider {
   QQuickTextureFactory* requestTexture(const QString& id, QSize* size,
                                        const QSize& requestedSize) override;
 
-  // Until every picture that has been asked for is rasterised.
-  void WaitUntilDrawn();
+  // Until every picture that has been asked for is rasterised, or `longest` has passed. True if
+  // they are.
+  bool WaitUntilDrawn(std::chrono::milliseconds longest);
 
  private:
   Rasterised Rasterise(const PictureSource& source);
 
   QMutex _mutex;
   QCache<QString, Rasterised> _kept;
-  std::mutex _drawingMutex;
-  std::condition_variable _allDrawn;
+  QMutex _drawingMutex;
+  QWaitCondition _allDrawn;
   int _drawing = 0;
   // Last, so that it is the first to go: it waits for its workers, which count down `_drawing`.
   QThreadPool _workers;

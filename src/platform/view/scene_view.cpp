@@ -30,6 +30,17 @@ class SceneView::Slices : public QQmlIncubationController {
     while (incubatingObjectCount() > 0 && clock.RealSeconds() < until) incubateFor(1);
   }
 
+  // The same for the pictures that the view has asked for, which workers rasterise meanwhile. True
+  // once they are all drawn.
+  static bool DrawFor(PictureProvider& pictures, double seconds) {
+    const Clock& clock = Run::Current().Calendar();
+    const double until = clock.RealSeconds() + seconds;
+    while (!pictures.WaitUntilDrawn(std::chrono::milliseconds(1))) {
+      if (clock.RealSeconds() >= until) return false;
+    }
+    return true;
+  }
+
  protected:
   void incubatingObjectCountChanged(int count) override {
     if (count > 0) Run::Current().Loop().RequestFrame();
@@ -100,12 +111,15 @@ void SceneView::MakeMore() {
   if (_making.isNull() || _making.isLoading()) return;
 
   if (_making.isReady()) {
-    // Its pictures have been rasterised meanwhile. The last of them are waited for here, behind the
-    // cover, rather than by the first frame that shows the view.
+    // Behind the cover the pictures that it has asked for are waited for too, rather than by the
+    // first frame that shows it.
     const bool covered = Run::Current().Scenes().ViewInTheMaking();
     auto* pictures =
         dynamic_cast<PictureProvider*>(qmlEngine(this)->imageProvider(PictureProvider::kName));
-    if (covered && pictures) pictures->WaitUntilDrawn();
+    if (covered && pictures && !Slices::DrawFor(*pictures, kSliceSeconds)) {
+      Run::Current().Loop().RequestFrame();
+      return;
+    }
     if (QQuickItem* view = Hold(_making.object(), _making.errors())) view->setVisible(true);
     QTimer::singleShot(kHandBackAfterMs, this, &SpareMemory::HandBack);
   } else {

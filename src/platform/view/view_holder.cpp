@@ -4,9 +4,9 @@ namespace hearts {
 
 ViewHolder::~ViewHolder() = default;
 
-QVariantMap ViewHolder::PropertiesOfView(QVariantMap properties) const {
+QVariantMap ViewHolder::PropertiesOfView(QVariantMap properties) {
   properties.insert({
-      {"parent", QVariant::fromValue<QQuickItem*>(const_cast<ViewHolder*>(this))},
+      {"parent", QVariant::fromValue<QQuickItem*>(this)},
       {"width", width()},
       {"height", height()},
   });

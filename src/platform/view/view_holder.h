@@ -20,7 +20,7 @@ class ViewHolder : public QQuickItem {
 
  protected:
   // The view's initial properties: `properties`, with this item as its parent and its size.
-  QVariantMap PropertiesOfView(QVariantMap properties) const;
+  QVariantMap PropertiesOfView(QVariantMap properties);
   // Takes the view that was made, if one was, and reports what went wrong on the way.
   QQuickItem* Hold(QObject* view, const QList<QQmlError>& errors);
   void LetGo() { _view.reset(); }

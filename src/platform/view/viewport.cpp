@@ -1,6 +1,8 @@
 #include "platform/view/viewport.h"
 
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScreen>
 #include <algorithm>
 
 #include "platform/core/run.h"
@@ -43,6 +45,11 @@ void Viewport::SetWindow(QSizeF size, double pixelRatio) {
   _windowSize = size;
   _pixelRatio = pixelRatio;
   Announce();
+}
+
+void Viewport::SetWindowToOpen(QSizeF size) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  SetWindow(size, screen ? screen->devicePixelRatio() : 1);
 }
 
 void Viewport::SetCutouts(QMarginsF cutouts) {

@@ -57,6 +57,8 @@ class Viewport : public QObject {
   static bool SoftwareSceneGraph();
 
   void SetWindow(QSizeF size, double pixelRatio);
+  // Before there is a window: at the pixel ratio of the screen that it will open on.
+  void SetWindowToOpen(QSizeF size);
   void SetCutouts(QMarginsF cutouts);
 
   // The size or the safe area has changed.
