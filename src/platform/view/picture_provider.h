@@ -1,10 +1,10 @@
 // Serves `image://picture/<width>/<height>/<sprite>`: an SVG rasterised to fit that box, or a
 // downloaded bitmap. A view gets the picture's size at once, while the picture itself is rasterised
-// on a worker thread, and only the frame that first draws it waits for it; so the pictures of a new
-// view are rasterised side by side while the view is still being made. A picture is held only until
-// its texture is made, and is rasterised again if the texture must be made again. Those asked for
-// as `image://picture/kept/...`, such as the backdrop that every scene change draws, stay
-// rasterised across scene changes.
+// on one of two worker threads, and only the frame that first draws it waits for it; so the
+// pictures of a new view are rasterised side by side while the view is still being made. A picture
+// is held only until its texture is made, and is rasterised again if the texture must be made
+// again. Those asked for as `image://picture/kept/...`, such as the backdrop that every scene
+// change draws, stay rasterised across scene changes.
 #pragma once
 
 #include <QCache>
