@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 
 #include "app/app.h"
+#include "platform/scene/elements.h"
 #include "support/screen.h"
 
 namespace hearts {
@@ -60,6 +61,28 @@ TEST_F(Start, TheWindowOpensOnTheSplashAndWhatItDoesNotShowComesAFrameLater) {
   for (const char* part : {"FadingImage", "PrivacyPanel"}) {
     EXPECT_TRUE(Named(*content, part)) << part;
   }
+}
+
+// The logo's spring is there to be seen: however long the run goes on before the window's first
+// frame reaches the screen, the spring waits for it and then plays from its start.
+TEST_F(Start, TheLogoSpringsUpFromTheFirstFrameOnTheScreen) {
+  const QQuickItem* art = Named(*content, "logo");
+  ASSERT_TRUE(art);
+  const auto* logo = qobject_cast<const Element*>(art->property("model").value<QObject*>());
+  ASSERT_TRUE(logo);
+  // A second of the run in which the window draws nothing.
+  for (int frame = 0; frame < 60; ++frame) VirtualTime::Frame();
+  EXPECT_EQ(logo->Scale(), 0);
+
+  // The window draws, and the frame after that is the spring's first.
+  Frame();
+  Frame();
+  Frame();
+  EXPECT_GT(logo->Scale(), 0);
+  // A quarter of its area.
+  EXPECT_LT(logo->Scale(), 0.5);
+  Wait(1);
+  EXPECT_EQ(logo->Scale(), 1);
 }
 
 }  // namespace

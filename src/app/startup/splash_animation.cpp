@@ -1,5 +1,7 @@
 #include "app/startup/splash_animation.h"
 
+#include "platform/view/viewport.h"
+
 namespace hearts {
 namespace {
 
@@ -17,6 +19,13 @@ Task SplashAnimation::Play() {
   for (Picture* suit : suits) suit->SetScale(0);
   rays.SetOpacity(0);
   logo.SetScale(0);
+  // The spring is there to be seen, so its clock starts with the first frame on the screen rather
+  // than with the run, which comes a good part of its length earlier.
+  if (!Viewport::Get().FirstFrameShown()) {
+    co_await NextRaise(Viewport::Get().OnFirstFrameShown);
+    // The window reports between frames, when game time still stands at the last one.
+    co_await NextFrame();
+  }
 
   rays.FadeTo(0.55, kLogoSeconds).Start(*this);
   rays.RotateTo(30, kWholeSeconds).Start(*this);

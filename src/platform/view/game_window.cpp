@@ -72,6 +72,8 @@ GameWindow::GameWindow(Content content, QSize size) : QQuickView(content.engine.
   ReportSize();
   setContent(content.component->url(), content.component, content.root.release());
 
+  connect(this, &QQuickWindow::frameSwapped, &Viewport::Get(), &Viewport::ReportFrameShown,
+          Qt::SingleShotConnection);
   connect(this, &QWindow::visibilityChanged, this, &GameWindow::ReportFocus);
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &GameWindow::ReportFocus);
 }

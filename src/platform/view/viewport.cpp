@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/run.h"
 #include "platform/view/qml_singleton.h"
@@ -50,6 +51,12 @@ void Viewport::SetWindow(QSizeF size, double pixelRatio) {
 void Viewport::SetWindowToOpen(QSizeF size) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   SetWindow(size, screen ? screen->devicePixelRatio() : 1);
+  _firstFrameShown = false;
+}
+
+void Viewport::ReportFrameShown() {
+  if (std::exchange(_firstFrameShown, true)) return;
+  OnFirstFrameShown.Raise();
 }
 
 void Viewport::SetCutouts(QMarginsF cutouts) {

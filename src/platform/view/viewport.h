@@ -61,8 +61,15 @@ class Viewport : public QObject {
   void SetWindowToOpen(QSizeF size);
   void SetCutouts(QMarginsF cutouts);
 
+  // Whether the window's first frame has reached the screen. A run without a window has none to
+  // wait for; one that is opening a window has until the window reports it.
+  bool FirstFrameShown() const { return _firstFrameShown; }
+  void ReportFrameShown();
+
   // The size or the safe area has changed.
   Event<> OnChanged;
+  // The window's first frame has reached the screen.
+  Event<> OnFirstFrameShown;
 
  Q_SIGNALS:
   void changed();
@@ -75,6 +82,7 @@ class Viewport : public QObject {
   QSizeF _windowSize;
   double _pixelRatio = 1;
   QMarginsF _cutouts;
+  bool _firstFrameShown = true;
 };
 
 }  // namespace hearts
