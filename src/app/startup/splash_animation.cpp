@@ -21,11 +21,7 @@ Task SplashAnimation::Play() {
   logo.SetScale(0);
   // The spring is there to be seen, so its clock starts with the first frame on the screen rather
   // than with the run, which comes a good part of its length earlier.
-  if (!Viewport::Get().FirstFrameShown()) {
-    co_await NextRaise(Viewport::Get().OnFirstFrameShown);
-    // The window reports between frames, when game time still stands at the last one.
-    co_await NextFrame();
-  }
+  if (!Viewport::Get().FirstFrameShown()) co_await NextRaise(Viewport::Get().OnFirstFrameShown);
 
   rays.FadeTo(0.55, kLogoSeconds).Start(*this);
   rays.RotateTo(30, kWholeSeconds).Start(*this);

@@ -1,7 +1,7 @@
-// The window. It reports its size, the back key, the pointer and going to the background to
-// `Viewport` and `Device`, and shows one QML file. The file's items are made before the window
-// itself, so that the pictures of its first view are rasterised while the window sets up its
-// graphics, and its first frame already shows them.
+// The window. It reports its size, its first frame on the screen, the back key, the pointer and
+// going to the background to `Viewport` and `Device`, and shows one QML file. The file's items are
+// made before the window itself, so that the pictures of its first view are rasterised while the
+// window sets up its graphics, and its first frame already shows them.
 #pragma once
 
 #include <QQmlComponent>

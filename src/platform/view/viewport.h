@@ -1,5 +1,6 @@
 // The window as the interface sees it: a canvas of at least 1280 x 720 units, scaled to fill the
-// window. So 800x360 is a canvas of 1600 x 720, and 1024x768 one of 1280 x 960.
+// window, so 800x360 is a canvas of 1600 x 720 and 1024x768 one of 1280 x 960; and whether the
+// window has shown its first frame.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -57,7 +58,8 @@ class Viewport : public QObject {
   static bool SoftwareSceneGraph();
 
   void SetWindow(QSizeF size, double pixelRatio);
-  // Before there is a window: at the pixel ratio of the screen that it will open on.
+  // Before there is a window: at the pixel ratio of the screen that it will open on. Its first
+  // frame is then yet to be shown.
   void SetWindowToOpen(QSizeF size);
   void SetCutouts(QMarginsF cutouts);
 
