@@ -4,14 +4,17 @@
 // With `--screen FILE`, the server's frame buffer, it conducts. It launches `hearts-empty-window`
 // and `hearts` in turn, as a player would, and times the first picture of each from the screen.
 // Then it starts itself in the role `game` for what only a played game shows, and reads the figures
-// that the run prints as its last line.
+// that the run prints as its last line. With `--benchmarks FILE` it adds the figures that
+// `hearts-bench` wrote there.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <iostream>
+#include <string_view>
 
 #include "app/app.h"
 #include "app/command_line.h"
@@ -38,6 +41,18 @@ constexpr auto kLongestEmptyWindowMs =
 // is drawn on it.
 constexpr double kSplashMostOfOneColour = 0.5;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
+// Where the splash's logo stands at 1280x720, between the backdrop's two lamps, and the gold of its
+// letters, which nothing else that the splash shows there is as bright as.
+constexpr QRect kLogoRegion(315, 115, 650, 350);
+bool IsLetterGold(QRgb pixel) {
+  return qRed(pixel) >= 230 && qGreen(pixel) >= 150 && qBlue(pixel) <= 120;
+}
+// The logo's spring and its overshoot are over by then.
+constexpr auto kLogoSettledAfter = std::chrono::milliseconds(1200);
+// Of the logo's settled area, in its first frame on the screen and from one frame to the next.
+constexpr double kLogoShareMark = 0.25;
+// What the process holds may grow by this share of it and still count as flat.
+constexpr double kFlatShare = 0.05;
 
 void Report(const BenchFigures& figures) {
   std::cout << Json::Text(figures).toStdString() << std::endl;
@@ -97,6 +112,8 @@ std::optional<BenchFigures> Measure(const QString& role) {
 
 struct Start {
   FirstFrames first;
+  // Of the game: the splash's logo.
+  Growth logo;
   // What the empty window reports of itself.
   std::optional<BenchFigures> figures;
 };
@@ -130,26 +147,43 @@ Start StartGame(ScreenWatch& screen) {
         process.start(Beside("hearts"), {"--data-dir", folder.path()});
       },
       kLongestStart, kSplashMostOfOneColour);
+  if (start.first.pictureMs) {
+    start.logo = screen.WatchGrowth(kLogoRegion, IsLetterGold, kLogoSettledAfter, kLongestStart);
+  }
   process.terminate();
   if (!process.waitForFinished()) process.kill();
   process.waitForFinished();
   return start;
 }
 
-// By the timings of `hearts-bench`, beside this program.
-std::optional<double> SaveP99Ms() {
-  QProcess process;
-  process.setStandardErrorFile(QProcess::nullDevice());
-  const QString bench = QCoreApplication::applicationDirPath() + "/hearts-bench";
-  process.start(bench, {"--benchmark_filter=OneSaveOfTheGame", "--benchmark_format=json"});
-  if (!process.waitForFinished() || process.exitCode() != 0) return std::nullopt;
-  const auto report = Json::ParseValue(QString::fromUtf8(process.readAllStandardOutput()));
-  if (!report || !report->contains("benchmarks") || (*report)["benchmarks"].empty()) {
+// The figures of `hearts-bench`, from the report that it wrote with `--benchmark_out`, by the
+// benchmark's name and then the figure's. Empty if there is none.
+class BenchReport {
+ public:
+  explicit BenchReport(const QString& file) {
+    QFile report(file);
+    if (file.isEmpty() || !report.open(QIODevice::ReadOnly)) return;
+    const auto json = Json::ParseValue(QString::fromUtf8(report.readAll()));
+    if (json && json->contains("benchmarks") && (*json)["benchmarks"].is_array()) {
+      _benchmarks = (*json)["benchmarks"];
+    }
+  }
+
+  std::optional<double> Figure(std::string_view benchmark, const char* figure) const {
+    for (const JsonValue& run : _benchmarks) {
+      const bool named = run.contains("name") && run["name"].is_string() &&
+                         run["name"].get<std::string>().starts_with(benchmark);
+      const bool failed = run.contains("error_occurred") && run["error_occurred"] != false;
+      if (named && !failed && run.contains(figure) && run[figure].is_number()) {
+        return run[figure].get<double>();
+      }
+    }
     return std::nullopt;
   }
-  const JsonValue& timing = (*report)["benchmarks"][0];
-  return timing.contains("p99_ms") ? std::optional(timing["p99_ms"].get<double>()) : std::nullopt;
-}
+
+ private:
+  JsonValue _benchmarks = JsonValue::array();
+};
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0;
@@ -167,7 +201,7 @@ void Row(const QString& figure, const QString& measured, const QString& mark, bo
 
 QString Ms(double ms) { return QString("%1 ms").arg(ms, 0, 'f', 0); }
 
-int Conduct(const QString& screenFile) {
+int Conduct(const QString& screenFile, const BenchReport& benchmarks) {
   ScreenWatch screen(screenFile);
   if (!screen.Error().isEmpty()) {
     std::cerr << screen.Error().toStdString() << std::endl;
@@ -178,6 +212,7 @@ int Conduct(const QString& screenFile) {
   std::vector<double> emptyStarts;
   std::vector<double> emptyPeaks;
   std::vector<double> gameStarts;
+  std::vector<Growth> logos;
   int unseen = 0;
   int emptyFirst = 0;
   std::optional<double> emptyMs;
@@ -195,6 +230,7 @@ int Conduct(const QString& screenFile) {
     emptyPeaks.push_back(empty.figures->peakMb);
     emptyStarts.push_back(*empty.first.pictureMs);
     gameStarts.push_back(*game.first.pictureMs);
+    if (game.logo.firstShare) logos.push_back(game.logo);
     if (game.first.emptyMs) {
       ++emptyFirst;
       emptyMs = std::max(emptyMs.value_or(0), *game.first.emptyMs);
@@ -205,8 +241,6 @@ int Conduct(const QString& screenFile) {
   if (!played->failure.isEmpty()) {
     std::cerr << "The route stopped: " << played->failure.toStdString() << std::endl;
   }
-
-  const auto save = SaveP99Ms();
 
   const double emptyStart = Median(emptyStarts);
   const double gameStart = Median(gameStarts);
@@ -231,6 +265,26 @@ int Conduct(const QString& screenFile) {
                     .arg(Ms(*emptyMs))
               : QString("none"),
       "none", unseen == 0 && !emptyMs);
+  // Each start is one player's first sight of the game, so the marks hold in every one.
+  std::vector<double> logoFirsts;
+  for (const Growth& logo : logos) logoFirsts.push_back(*logo.firstShare);
+  const double logoLargestFirst = logos.empty() ? 1 : std::ranges::max(logoFirsts);
+  const double logoLargestStep =
+      logos.empty() ? 1 : std::ranges::max(logos, {}, &Growth::largestStep).largestStep;
+  Row("The splash's logo in the first frame on the screen that shows it, and in the frames after",
+      logos.empty()
+          ? QString("not seen")
+          : QString("at most %1% of its settled area at first (%2% in the median), then at most "
+                    "%3% more a frame, over %4 frames or more (%5 starts)")
+                .arg(100 * logoLargestFirst, 0, 'f', 0)
+                .arg(100 * Median(logoFirsts), 0, 'f', 0)
+                .arg(100 * logoLargestStep, 0, 'f', 0)
+                .arg(std::ranges::min(logos, {}, &Growth::frames).frames)
+                .arg(logos.size()),
+      QString("at most %1% at first and a frame, in every start, so that it is seen growing")
+          .arg(100 * kLogoShareMark),
+      logos.size() == gameStarts.size() && logoLargestFirst <= kLogoShareMark &&
+          logoLargestStep <= kLogoShareMark);
   const auto peakRow = [emptyPeak](const QString& figure, double peakMb) {
     Row(figure,
         QString("%1 MB, %2 times the empty window's %3 MB")
@@ -241,15 +295,28 @@ int Conduct(const QString& screenFile) {
   };
   peakRow("Peak memory at the table, from sitting down", played->peakMb);
   peakRow("For comparison, peak memory over the whole run, the menu included", played->runPeakMb);
-  if (const auto& trips = played->residentMbAfterTrips; trips.size() >= 2) {
-    const double growth = trips.back() - trips.front();
-    constexpr double kFlatShare = 0.05;
-    Row(QString("Memory over %1 trips from the table to the menu and back").arg(trips.size()),
-        QString("%1 MB after the first, %2 MB after the last")
-            .arg(trips.front(), 0, 'f', 0)
-            .arg(trips.back(), 0, 'f', 0),
-        "flat (within 5%)", growth <= kFlatShare * trips.front());
-  }
+  const auto flatRow = [](const QString& figure, std::optional<double> firstMb,
+                          std::optional<double> lastMb) {
+    Row(figure,
+        firstMb && lastMb
+            ? QString("%1 MB after the first, %2 MB after the last, %3%")
+                  .arg(*firstMb, 0, 'f', 1)
+                  .arg(*lastMb, 0, 'f', 1)
+                  .arg(QString::asprintf("%+.1f", 100 * (*lastMb - *firstMb) / *firstMb))
+            : QString("not measured"),
+        QString("flat (within %1%)").arg(100 * kFlatShare),
+        firstMb && lastMb && *lastMb - *firstMb <= kFlatShare * *firstMb);
+  };
+  const auto& trips = played->residentMbAfterTrips;
+  flatRow(QString("Memory over %1 trips from the table to the menu and back").arg(trips.size()),
+          trips.size() >= 2 ? std::optional(trips.front()) : std::nullopt,
+          trips.size() >= 2 ? std::optional(trips.back()) : std::nullopt);
+  const auto games = benchmarks.Figure("MemoryOverFiftyGames", "games");
+  flatRow(QString("Memory over %1 whole games in the off-screen window of the tests, in the menu "
+                  "after each")
+              .arg(games.value_or(0)),
+          benchmarks.Figure("MemoryOverFiftyGames", "first_game_mb"),
+          benchmarks.Figure("MemoryOverFiftyGames", "last_game_mb"));
   Row("CPU while the table waits for the player",
       QString("%1% of a core, %2 frames drawn in %3 s")
           .arg(played->waitCpuPercent, 0, 'f', 3)
@@ -285,6 +352,7 @@ int Conduct(const QString& screenFile) {
           .arg(scene.worstMs, 0, 'f', 0),
       "under 100 ms",
       panel.frames > 0 && scene.frames > 0 && std::max(panel.worstMs, scene.worstMs) < 100);
+  const auto save = benchmarks.Figure("OneSaveOfTheGame", "p99_ms");
   Row("One save of the game, at the 99th percentile",
       save ? QString("%1 ms").arg(*save, 0, 'f', 3) : QString("not measured"), "under 0.3 ms",
       save && *save < 0.3);
@@ -301,9 +369,12 @@ int main(int argc, char** argv) {
   QCommandLineParser parser;
   parser.setApplicationDescription("Measures the game beside an empty Qt Quick window.");
   const QCommandLineOption screen("screen", "The frame buffer file of the Xvfb server.", "FILE");
+  const QCommandLineOption benchmarks(
+      "benchmarks", "The JSON report of hearts-bench, for the figures that it measures.", "FILE");
   parser.addOption(screen);
+  parser.addOption(benchmarks);
   parser.addHelpOption();
   parser.process(conductor);
   if (!parser.isSet(screen)) parser.showHelp(1);
-  return Conduct(parser.value(screen));
+  return Conduct(parser.value(screen), BenchReport(parser.value(benchmarks)));
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QtEndian>
+#include <algorithm>
 #include <thread>
 
 namespace hearts {
@@ -63,15 +64,27 @@ ScreenWatch::ScreenWatch(const QString& file) : _file(file) {
   _pixels = std::span(map + start, bytes);
 }
 
+quint32 ScreenWatch::PixelAt(int x, int y) const {
+  const uchar* line = _pixels.data() + static_cast<std::ptrdiff_t>(y) * _bytesPerLine;
+  // The server writes pixels in its own byte order, which is this machine's.
+  return qFromUnaligned<quint32>(line + x * 4) & kRgbMask;
+}
+
 ScreenWatch::Sample ScreenWatch::Take() const {
   Sample sample;
   sample.reserve(static_cast<std::size_t>((_width / kGridStep + 1) * (_height / kGridStep + 1)));
   for (int y = kGridStep / 2; y < _height; y += kGridStep) {
-    const uchar* line = _pixels.data() + static_cast<std::ptrdiff_t>(y) * _bytesPerLine;
-    for (int x = kGridStep / 2; x < _width; x += kGridStep) {
-      // The server writes pixels in its own byte order, which is this machine's.
-      sample.push_back(qFromUnaligned<quint32>(line + x * 4) & kRgbMask);
-    }
+    for (int x = kGridStep / 2; x < _width; x += kGridStep) sample.push_back(PixelAt(x, y));
+  }
+  return sample;
+}
+
+ScreenWatch::Sample ScreenWatch::Take(QRect region) const {
+  region &= QRect(0, 0, _width, _height);
+  Sample sample;
+  sample.reserve(static_cast<std::size_t>(region.width() * region.height()));
+  for (int y = region.top(); y <= region.bottom(); ++y) {
+    for (int x = region.left(); x <= region.right(); ++x) sample.push_back(PixelAt(x, y));
   }
   return sample;
 }
@@ -116,6 +129,49 @@ FirstFrames ScreenWatch::WatchLaunch(const std::function<void()>& launch,
     std::this_thread::sleep_for(kLookEvery);
   }
   return first;
+}
+
+Growth ScreenWatch::WatchGrowth(QRect region, const std::function<bool(QRgb)>& belongs,
+                                std::chrono::milliseconds settledAfter,
+                                std::chrono::milliseconds timeout) {
+  // Far less than a frame at 60 Hz, and far more than the server takes to copy one to the screen.
+  constexpr auto kWholeAfter = std::chrono::milliseconds(3);
+  Growth growth;
+  if (!_error.isEmpty()) return growth;
+  // What each whole frame shows of the part, from the first that shows any of it.
+  std::vector<int> frames;
+  std::optional<SteadyClock::time_point> firstSeen;
+  bool settled = false;
+  Sample last = Take(region);
+  Sample counted;
+  auto stillSince = SteadyClock::now();
+  for (const auto watched = SteadyClock::now(); SteadyClock::now() - watched < timeout;) {
+    if (firstSeen && SteadyClock::now() - *firstSeen >= settledAfter) {
+      settled = true;
+      break;
+    }
+    std::this_thread::sleep_for(kLookEvery);
+    Sample now = Take(region);
+    if (now != last) {
+      last = std::move(now);
+      stillSince = SteadyClock::now();
+      continue;
+    }
+    if (SteadyClock::now() - stillSince < kWholeAfter || last == counted) continue;
+    counted = last;
+    const auto pixels = static_cast<int>(std::ranges::count_if(counted, belongs));
+    if (!firstSeen && pixels == 0) continue;
+    if (!firstSeen) firstSeen = SteadyClock::now();
+    frames.push_back(pixels);
+  }
+  if (!settled || frames.back() == 0) return growth;
+  const auto whole = static_cast<double>(frames.back());
+  growth.firstShare = frames.front() / whole;
+  growth.frames = static_cast<int>(frames.size());
+  for (std::size_t frame = 1; frame < frames.size(); ++frame) {
+    growth.largestStep = std::max(growth.largestStep, (frames[frame] - frames[frame - 1]) / whole);
+  }
+  return growth;
 }
 
 }  // namespace hearts

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QFile>
+#include <QRect>
+#include <QRgb>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -20,6 +22,17 @@ struct FirstFrames {
   std::optional<double> emptyMs;
 };
 
+// How a part of the picture grew in, in shares of what it covers once it has settled. Nothing if it
+// was not seen to settle.
+struct Growth {
+  // What the first frame that showed any of it showed.
+  std::optional<double> firstShare;
+  // The most that it grew from one frame to the next after that.
+  double largestStep = 0;
+  // Whole frames on the screen, from the first that showed it until it had settled.
+  int frames = 0;
+};
+
 class ScreenWatch {
  public:
   // `file` is the server's `Xvfb_screen0`.
@@ -34,13 +47,22 @@ class ScreenWatch {
   FirstFrames WatchLaunch(const std::function<void()>& launch, std::chrono::milliseconds timeout,
                           double mostOfOneColour = 0.99);
 
+  // Watches the pixels in `region` that `belongs` takes for a part, frame by frame, from the
+  // first frame that shows any of them until `settledAfter` later. Only whole frames count: the
+  // screen is read again until it holds still, so that a frame still being copied to it does not.
+  Growth WatchGrowth(QRect region, const std::function<bool(QRgb)>& belongs,
+                     std::chrono::milliseconds settledAfter, std::chrono::milliseconds timeout);
+
  private:
   using Sample = std::vector<quint32>;
 
   // A grid of pixels across the whole screen.
   Sample Take() const;
+  quint32 PixelAt(int x, int y) const;
   // Waits until the screen stops changing, such as when a window that was there is gone.
   Sample Settled() const;
+  // Every pixel of the region, clipped to the screen.
+  Sample Take(QRect region) const;
 
   QFile _file;
   std::span<const uchar> _pixels;
