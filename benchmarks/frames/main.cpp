@@ -171,8 +171,11 @@ class BenchReport {
 
   std::optional<double> Figure(std::string_view benchmark, const char* figure) const {
     for (const JsonValue& run : _benchmarks) {
-      const bool named = run.contains("name") && run["name"].is_string() &&
-                         run["name"].get<std::string>().starts_with(benchmark);
+      const std::string name = run.contains("name") && run["name"].is_string()
+                                   ? run["name"].get<std::string>()
+                                   : std::string();
+      // With its settings, such as `/iterations:1`, after a slash.
+      const bool named = name == benchmark || name.starts_with(std::string(benchmark) + "/");
       const bool failed = run.contains("error_occurred") && run["error_occurred"] != false;
       if (named && !failed && run.contains(figure) && run[figure].is_number()) {
         return run[figure].get<double>();
@@ -200,6 +203,8 @@ void Row(const QString& figure, const QString& measured, const QString& mark, bo
 }
 
 QString Ms(double ms) { return QString("%1 ms").arg(ms, 0, 'f', 0); }
+// A number of things in a figure's name, which a figure that was not measured does not have.
+QString Count(double count) { return count > 0 ? QString::number(count) : QString("the"); }
 
 int Conduct(const QString& screenFile, const BenchReport& benchmarks) {
   ScreenWatch screen(screenFile);
@@ -283,7 +288,7 @@ int Conduct(const QString& screenFile, const BenchReport& benchmarks) {
                 .arg(logos.size()),
       QString("at most %1% at first and a frame, in every start, so that it is seen growing")
           .arg(100 * kLogoShareMark),
-      logos.size() == gameStarts.size() && logoLargestFirst <= kLogoShareMark &&
+      unseen == 0 && logos.size() == gameStarts.size() && logoLargestFirst <= kLogoShareMark &&
           logoLargestStep <= kLogoShareMark);
   const auto peakRow = [emptyPeak](const QString& figure, double peakMb) {
     Row(figure,
@@ -308,13 +313,14 @@ int Conduct(const QString& screenFile, const BenchReport& benchmarks) {
         firstMb && lastMb && *lastMb - *firstMb <= kFlatShare * *firstMb);
   };
   const auto& trips = played->residentMbAfterTrips;
-  flatRow(QString("Memory over %1 trips from the table to the menu and back").arg(trips.size()),
+  flatRow(QString("Memory over %1 trips from the table to the menu and back")
+              .arg(Count(static_cast<double>(trips.size()))),
           trips.size() >= 2 ? std::optional(trips.front()) : std::nullopt,
           trips.size() >= 2 ? std::optional(trips.back()) : std::nullopt);
   const auto games = benchmarks.Figure("MemoryOverFiftyGames", "games");
   flatRow(QString("Memory over %1 whole games in the off-screen window of the tests, in the menu "
                   "after each")
-              .arg(games.value_or(0)),
+              .arg(Count(games.value_or(0))),
           benchmarks.Figure("MemoryOverFiftyGames", "first_game_mb"),
           benchmarks.Figure("MemoryOverFiftyGames", "last_game_mb"));
   Row("CPU while the table waits for the player",

@@ -1,6 +1,7 @@
 // Watches the screen of an Xvfb server as a player would see it, by reading the frame buffer that
 // the server keeps in a file under `-fbdir`. A launch is timed to the first frame on the screen
-// that is a picture: not a flat fill, and not what the screen showed before.
+// that is a picture: not a flat fill, and not what the screen showed before. A part of the picture,
+// such as a logo that springs up, can be watched as it grows in.
 #pragma once
 
 #include <QFile>
@@ -56,13 +57,13 @@ class ScreenWatch {
  private:
   using Sample = std::vector<quint32>;
 
+  quint32 PixelAt(int x, int y) const;
   // A grid of pixels across the whole screen.
   Sample Take() const;
-  quint32 PixelAt(int x, int y) const;
-  // Waits until the screen stops changing, such as when a window that was there is gone.
-  Sample Settled() const;
   // Every pixel of the region, clipped to the screen.
   Sample Take(QRect region) const;
+  // Waits until the screen stops changing, such as when a window that was there is gone.
+  Sample Settled() const;
 
   QFile _file;
   std::span<const uchar> _pixels;

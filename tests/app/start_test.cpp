@@ -74,7 +74,7 @@ TEST_F(Start, TheLogoSpringsUpFromTheFirstFrameOnTheScreen) {
   for (int frame = 0; frame < 60; ++frame) VirtualTime::Frame();
   EXPECT_EQ(logo->Scale(), 0);
 
-  // The window draws, and the frame after that is the spring's first.
+  // The first frame lets the window draw; the spring plays from then on.
   Frame();
   Frame();
   Frame();

@@ -21,7 +21,7 @@ for _ in $(seq 60); do
   sleep 0.5
   kill -0 "$game" 2>/dev/null || { echo "The game stopped:"; cat "$work/log"; exit 1; }
   if [[ -z $drew ]] && import -window root "$work/shot.png" 2>/dev/null; then
-    colours=$(convert "$work/shot.png" -format %k info:)
+    colours=$(convert "$work/shot.png" -format %k info:) || continue
     if ((colours > 200)); then drew=$colours; fi
   fi
   if [[ -n $drew ]] && grep -q "Showing privacy panel" "$work/log"; then

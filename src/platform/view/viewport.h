@@ -64,7 +64,7 @@ class Viewport : public QObject {
   void SetCutouts(QMarginsF cutouts);
 
   // Whether the window's first frame has reached the screen. A run without a window has none to
-  // wait for; one that is opening a window has until the window reports it.
+  // wait for; in one that opens a window it is false until the window reports that frame.
   bool FirstFrameShown() const { return _firstFrameShown; }
   void ReportFrameShown();
 
