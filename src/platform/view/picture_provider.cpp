@@ -25,8 +25,8 @@ constexpr QStringView kKept = u"kept/";
 constexpr QSize kLargest(4096, 4096);
 // The C library gives each thread that allocates a heap of its own, and what a picture leaves in a
 // worker's heap stays scattered there: with a worker for every core, what the game held grew by a
-// tenth over fifty games. Two keep it flat, and still rasterise the splash's pictures well within
-// the time that the graphics driver takes to load, and a panel's within a frame or two.
+// tenth or more over fifty games. Two keep it flat, and still rasterise the splash's pictures well
+// within the time that the graphics driver takes to load, and a panel's within a frame or two.
 constexpr int kWorkers = 2;
 
 qsizetype BytesOf(QSize size) { return qsizetype{size.width()} * size.height() * 4; }
