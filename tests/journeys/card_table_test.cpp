@@ -1,5 +1,8 @@
+#include "ads/bundles/int_ad_reward_progress.h"
+#include "ads/manager/ads_controller.h"
 #include "economy/profile/profile.h"
 #include "economy/wallet/currency.h"
+#include "foundation/remote_config/remote_config_controller.h"
 #include "foundation/scenes/advertising.h"
 #include "hearts/scoring/owed_prize.h"
 #include "journeys/table_journey.h"
@@ -19,6 +22,14 @@ class CardTableJourney : public TableJourney {
   static bool GameIsSaved() { return SaveStateHandlerHearts::IfSaveDataExist(); }
   static bool AtTheEntry() { return Table().entry.PanelEntryOptions.IsActive(); }
   static void EarnAnotherReward() { Advertising::OnRewardAdsViewedSuccessfully().Raise(true); }
+
+  // Every start of a game may show an advertisement from the next launch on.
+  static void AdvertiseEveryStart() {
+    Preferences::SetString(
+        RemoteConfigController::RemoteCacheKeyPrefix + "int_ad_rule_for_game_start",
+        R"({"interval": 0, "min_session_duration": 0})");
+    Profile::SetPlayerStats(EPlayerStats::games_started, 5);
+  }
 
   // Waits until the player may throw a card, with the fan at rest.
   void WaitForTurn() {
@@ -340,6 +351,28 @@ TEST_F(CardTableJourney, ARefillOfNoReDealsStartsNoSecondAdvertisement) {
   Wait(10);
   EXPECT_FALSE(Sees("AdClose"));
   EXPECT_EQ(Engine().Phase(), GamePhase::redealChoice);
+}
+
+TEST_F(CardTableJourney, AWaitSitsThroughTheAdvertisementAtTheStartOrSaysWhatCoversTheTable) {
+  StartToMenu();
+  AdvertiseEveryStart();
+  // The rules are read at the start.
+  StartToMenu();
+  EnterTable(/*stake=*/100);
+  AdsController& ads = *AdsController::GetInstance();
+  ads.LoadInterstitialAdsIfNotLoaded(/*forRoundComplete=*/false);
+  Await("an advertisement", [&ads] { return ads.IsInterstitialAdsLoaded(/*adForRound=*/false); });
+  TapWhenReady("BtnStart");
+  Await("the advertisement", [this] { return Sees("AdClose"); });
+  EXPECT_THAT([this] { TapWhenReady("MenuButton", /*realSeconds=*/1); },
+              testing::ThrowsMessage<ScreenError>(testing::StrEq(
+                  "Waited in vain for MenuButton to be ready to tap, behind an advertisement that "
+                  "may be closed in 2 s")));
+
+  TapWhenReady("MenuButton");
+  EXPECT_FALSE(Sees("AdClose"));
+  EXPECT_FALSE(IntAdRewardProgress::GetInstance()->MainContainer.IsActive());
+  EXPECT_TRUE(Sees("GameSpeed"));
 }
 
 TEST_F(CardTableJourney, AStakeBindsThePlayerOnlyFromStart) {

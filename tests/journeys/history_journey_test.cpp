@@ -64,8 +64,8 @@ TEST_F(HistoryJourney, AnAdvertisementRefillsTheViewsAndShowsWhatWasPlayedMeanwh
   Ads().mode = AdsMode::fill;
   if (!Sees("Watch")) TapWhenReady("AdButtonToUnlockHistoryPanel");
   TapWhenReady("Watch");
-  Wait(30);
-  TapWhenReady("AdClose");
+  Await("the advertisement", [this] { return Sees("AdClose"); });
+  Await("its end", [this] { return !Sees("AdClose"); });
   Wait(2);
   Picture("history");
   EXPECT_TRUE(Sees("View Cards 10/10"));

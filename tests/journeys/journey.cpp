@@ -65,9 +65,8 @@ void Journey::CentreTable(int index) {
 void Journey::EnterTable(int index) {
   CentreTable(index);
   Tap("City_" + QString::number(index));
-  if (!WaitUntil([this] { return SceneName() == SceneNames::GAME_SCENE; }, 10)) {
-    throw ScreenError("The table did not open");
-  }
+  Await(
+      "the table to open", [this] { return SceneName() == SceneNames::GAME_SCENE; }, 10);
   Wait(kArrivalSeconds);
 }
 

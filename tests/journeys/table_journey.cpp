@@ -1,5 +1,6 @@
 #include "journeys/table_journey.h"
 
+#include "ads/bundles/int_ad_reward_progress.h"
 #include "ads/house/house_card.h"
 #include "foundation/scenes/orvek_util.h"
 
@@ -26,19 +27,28 @@ Card& TableJourney::LegalCard() {
   return **legal;
 }
 
-void TableJourney::Await(const QString& what, const std::function<bool()>& done) {
-  constexpr double kStepSeconds = 0.5;
-  constexpr int kMaxSteps = 240;
-  for (int step = 0; step < kMaxSteps; ++step) {
-    if (WaitUntil(done, kStepSeconds)) return;
-    const auto* advertisement = Run::Current().Scenes().Find<HouseCard>();
-    if (advertisement && advertisement->SecondsLeft() == 0 && CanTap("AdClose")) Tap("AdClose");
-    // The advertisement bundle's button by its label's name, which holds in every language.
-    for (const char* answer : {"RewardCollect", "TxtBtnClose"}) {
-      if (CanTap(answer)) Tap(answer);
+void TableJourney::WhileWaiting() {
+  // Found only while it is up.
+  const auto* card = Run::Current().Scenes().Find<HouseCard>();
+  if (card && card->SecondsLeft() == 0 && CanTap("AdClose")) Tap("AdClose");
+  // The bundle's button by its label's name, which holds in every language.
+  if (CanTap("TxtBtnClose")) Tap("TxtBtnClose");
+}
+
+QString TableJourney::Covering() const {
+  if (const auto* card = Run::Current().Scenes().Find<HouseCard>()) {
+    if (card->SecondsLeft() > 0) {
+      return QString("an advertisement that may be closed in %1 s").arg(card->SecondsLeft());
     }
+    return CanTap("AdClose") ? "an advertisement whose close is offered"
+                             : "an advertisement that offers no close";
   }
-  throw ScreenError("Waited in vain for " + what);
+  const auto* bundle = IntAdRewardProgress::GetInstance();
+  if (bundle && bundle->MainContainer.IsActive()) {
+    return CanTap("TxtBtnClose") ? "the advertisement bundle, whose close is offered"
+                                 : "the advertisement bundle, which offers no close";
+  }
+  return {};
 }
 
 void TableJourney::WaitForScene(const QString& name) {

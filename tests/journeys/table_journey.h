@@ -36,8 +36,10 @@ class TableJourney : public Journey {
   // As a player who has seen it all before: sets the table's highest speed, which is kept.
   void PlayFast();
 
-  // Waits, watching any advertisement to its end; throws `ScreenError` after two minutes.
-  void Await(const QString& what, const std::function<bool()>& done);
+  // Every wait at the table sits through the advertisements that the game may show on the way, as
+  // a player does: the house card until it offers its close, then the bundle's panel.
+  void WhileWaiting() override;
+  QString Covering() const override;
 };
 
 }  // namespace hearts

@@ -4,11 +4,13 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <algorithm>
+#include <utility>
 
 namespace hearts {
 namespace {
 
 constexpr int kDragFrames = 12;
+constexpr double kLookEverySeconds = 0.1;
 constexpr int kProbesPerSide = 13;
 
 QString OwnText(const QQuickItem& item) {
@@ -202,21 +204,32 @@ void Screen::Drag(const QString& target, QPoint distance) {
   DragFrom(RequirePointOn(target), distance);
 }
 
+void Screen::Await(const QString& what, const std::function<bool()>& done, double realSeconds) {
+  const double deadline = clock.RealSeconds() + realSeconds;
+  while (clock.RealSeconds() < deadline) {
+    if (WaitUntil(done, kLookEverySeconds)) return;
+    WhileWaiting();
+  }
+  const QString covering = Covering();
+  throw ScreenError("Waited in vain for " + what +
+                    (covering.isEmpty() ? "" : ", behind " + covering));
+}
+
 void Screen::TapWhenReady(const QString& target, double realSeconds) {
-  constexpr double kLookEverySeconds = 0.1;
   // A pulsing button never stands quite still.
   constexpr int kAtRestPixels = 4;
   std::optional<QPoint> before;
-  for (double waited = 0; waited < realSeconds; waited += kLookEverySeconds) {
-    const auto point = PointOn(target, /*enabledOnly=*/true);
-    if (point && before && (*point - *before).manhattanLength() <= kAtRestPixels) {
-      TapAt(*point);
-      return;
-    }
-    before = point;
-    Wait(kLookEverySeconds);
-  }
-  throw ScreenError(target + " never became ready to tap");
+  std::optional<QPoint> point;
+  double nextLook = clock.RealSeconds();
+  // Where it is, compared with where it was a look before.
+  const auto atRest = [&] {
+    if (clock.RealSeconds() < nextLook) return false;
+    nextLook += kLookEverySeconds;
+    before = std::exchange(point, PointOn(target, /*enabledOnly=*/true));
+    return point && before && (*point - *before).manhattanLength() <= kAtRestPixels;
+  };
+  Await(target + " to be ready to tap", atRest, realSeconds);
+  TapAt(*point);
 }
 
 void Screen::SendPointer(QEvent::Type type, QPoint point) {

@@ -4,6 +4,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -46,7 +47,11 @@ class Screen : public VirtualTime {
   // These throw `ScreenError` if the target is not on top anywhere.
   void Tap(const QString& target);
   void Drag(const QString& target, QPoint distance);
-  // Waits until the target is on top and enabled and has come to rest, then taps it.
+  // Waits until `done`, looking every frame and giving `WhileWaiting` its turn every tenth of a
+  // second. Throws `ScreenError`, naming `what` and whatever `Covering` names, if it never is.
+  void Await(const QString& what, const std::function<bool()>& done, double realSeconds = 120);
+  // Waits in the same way until the target is on top and enabled and has come to rest, then taps
+  // it.
   void TapWhenReady(const QString& target, double realSeconds = 60);
 
   void TapAt(QPoint point);
@@ -67,6 +72,12 @@ class Screen : public VirtualTime {
  protected:
   // The window must be released before the run that it shows ends.
   void SetWindow(std::unique_ptr<QQuickWindow> window);
+
+  // What the player does while a wait goes on, such as closing what stands in the way: by default
+  // nothing.
+  virtual void WhileWaiting() {}
+  // What stands in the way, for the message of a wait in vain; empty if nothing is known to.
+  virtual QString Covering() const { return {}; }
 
  private:
   class Animations;
