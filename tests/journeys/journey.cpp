@@ -35,7 +35,8 @@ void Journey::StartToMenuPopUps() {
 }
 
 void Journey::ClearPopUps() {
-  const bool cleared = WaitUntil([this] {
+  // Taps whatever is open, and looks again a little later.
+  const auto cleared = [this] {
     if (!ScenePanelsManager::GetInstance()->IsPanelOpen() && CanTap("_settingPanelBtn"))
       return true;
     for (const char* answer : {"RewardCollect", "_closeButton", "ClosePanelBtn",
@@ -47,8 +48,8 @@ void Journey::ClearPopUps() {
     }
     Wait(0.3);
     return false;
-  });
-  if (!cleared) throw ScreenError("Something stays open over the menu");
+  };
+  Await("the menu with nothing open over it", cleared, 60);
 }
 
 void Journey::CentreTable(int index) {
