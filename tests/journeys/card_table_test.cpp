@@ -367,7 +367,7 @@ TEST_F(CardTableJourney, AWaitSitsThroughTheAdvertisementAtTheStartOrSaysWhatCov
   EXPECT_THAT([this] { TapWhenReady("MenuButton", /*realSeconds=*/1); },
               testing::ThrowsMessage<ScreenError>(testing::StrEq(
                   "Waited in vain for MenuButton to be ready to tap, behind an advertisement that "
-                  "may be closed in 2 s")));
+                  "counts down 2 s more")));
 
   TapWhenReady("MenuButton");
   EXPECT_FALSE(Sees("AdClose"));

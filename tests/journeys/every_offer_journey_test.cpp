@@ -135,17 +135,16 @@ class EveryOfferJourney : public EndgameJourney, public testing::WithParamInterf
   }
 
   // What a player does until the screen is free again: watches an advertisement to the end of its
-  // count-down, closes notices and collects rewards. False if it never is.
+  // count-down, closes its bundle and notices, and collects rewards. False if it never is.
   bool PlayerGoesOn(const Offer& offer, double realSeconds) {
     constexpr double kStepSeconds = 0.25;
     for (double waited = 0; waited < realSeconds; waited += kStepSeconds) {
       Wait(kStepSeconds);
+      // The advertisement and its bundle, as every wait at the table has them.
+      WhileWaiting();
       // Found only while it is up.
       const auto* card = Run::Current().Scenes().Find<HouseCard>();
-      if (card && card->IsActive()) {
-        if (card->SecondsLeft() == 0 && CanTap("AdClose")) Tap("AdClose");
-        continue;
-      }
+      if (card && card->IsActive()) continue;
       const LoadingPanel& loading = Ads().AdLoadingPanel;
       if (loading.IsActive() && loading._noInterentSection.IsActive()) {
         TapFrontmost("_closeButton");
@@ -153,8 +152,7 @@ class EveryOfferJourney : public EndgameJourney, public testing::WithParamInterf
       }
       if (!loading.IsActive() && offer.settled(*this)) return true;
       // The last is the button of a notice.
-      for (const char* answer :
-           {"RewardCollect", "Tap to close", "Tap to collect", "NeutralButton"}) {
+      for (const char* answer : {"RewardCollect", "NeutralButton"}) {
         if (CanTap(answer)) Tap(answer);
       }
     }

@@ -2,6 +2,7 @@
 
 #include "ads/bundles/int_ad_reward_progress.h"
 #include "ads/house/house_card.h"
+#include "ads/manager/ads_controller.h"
 #include "foundation/scenes/orvek_util.h"
 
 namespace hearts {
@@ -37,13 +38,18 @@ void TableJourney::WhileWaiting() {
 
 QString TableJourney::Covering() const {
   if (const auto* card = Run::Current().Scenes().Find<HouseCard>()) {
+    // A rewarded card may be left before the end, but pays only there.
     if (card->SecondsLeft() > 0) {
-      return QString("an advertisement that may be closed in %1 s").arg(card->SecondsLeft());
+      return QString("an advertisement that counts down %1 s more").arg(card->SecondsLeft());
     }
     return CanTap("AdClose") ? "an advertisement whose close is offered"
                              : "an advertisement that offers no close";
   }
+  if (const auto* ads = AdsController::GetInstance(); ads && ads->AdLoadingPanel.IsActive()) {
+    return "an advertisement that is loading";
+  }
   const auto* bundle = IntAdRewardProgress::GetInstance();
+  if (bundle && bundle->AdBreakCtrl.IsActive()) return "the count-down to an advertisement";
   if (bundle && bundle->MainContainer.IsActive()) {
     return CanTap("TxtBtnClose") ? "the advertisement bundle, whose close is offered"
                                  : "the advertisement bundle, which offers no close";
