@@ -32,8 +32,13 @@ void TableJourney::WhileWaiting() {
   // Found only while it is up.
   const auto* card = Run::Current().Scenes().Find<HouseCard>();
   if (card && card->SecondsLeft() == 0 && CanTap("AdClose")) Tap("AdClose");
-  // The bundle's button by its label's name, which holds in every language.
-  if (CanTap("TxtBtnClose")) Tap("TxtBtnClose");
+  // The bundle's button by its label's name, which holds in every language. The screen is looked
+  // over only while the button is there.
+  const auto* bundle = IntAdRewardProgress::GetInstance();
+  if (bundle && bundle->MainContainer.IsActive() && bundle->BtnClose.IsActive() &&
+      CanTap("TxtBtnClose")) {
+    Tap("TxtBtnClose");
+  }
 }
 
 QString TableJourney::Covering() const {
